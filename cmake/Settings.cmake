@@ -1,0 +1,25 @@
+# Deployment settings. Each is the cache variable ORVANE_<NAME> and the constant settings::<NAME> of the
+# generated header "BuildSettings.h".
+set(ORVANE_SETTING_LINES "")
+macro(orvane_setting name default description)
+    set(ORVANE_${name} "${default}" CACHE STRING "${description}")
+    string(APPEND ORVANE_SETTING_LINES "inline constexpr auto ${name} = R\"~(${ORVANE_${name}})~\";\n")
+endmacro()
+
+orvane_setting(APPLICATION_ID "de.tessiform.orvane" "The application id, which also names the data folder")
+orvane_setting(APPLICATION_NAME "Orvane" "The application's name")
+
+orvane_setting(SERVER_HOST "localhost" "The message server's host")
+orvane_setting(SERVER_PORT "443" "The message server's port")
+orvane_setting(CA_FILE "" "A further trusted certificate (PEM)")
+orvane_setting(PUSH_URL "" "The push gateway; without one, push is unsupported")
+orvane_setting(SCREEN "540x960@240" "The device's screen, WIDTHxHEIGHT@DPI")
+orvane_setting(OS "" "The operating-system text that the device reports; empty for the host's")
+
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY CONTENT
+"#pragma once
+
+namespace settings {
+inline constexpr auto APPLICATION_VERSION = \"@PROJECT_VERSION@\";
+@ORVANE_SETTING_LINES@}
+")

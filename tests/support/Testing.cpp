@@ -1,0 +1,83 @@
+#include "tests/support/Testing.h"
+
+#include "platform/runtime/time/Frames.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void platform::PrintTo(const Value& value, std::ostream* out)
+{
+    *out << value.toString().toStdString();
+}
+
+namespace rig {
+
+void advance(Milliseconds duration)
+{
+    Clock::instance().advance(duration);
+}
+
+void stepFrame()
+{
+    const auto& frames = Frames::instance();
+    const auto& clock = Clock::instance();
+    for (const auto count = frames.frameCount(); frames.isFramePending() && frames.frameCount() == count;)
+        advance(*clock.nextDue() - clock.now());
+}
+
+bool waitUntil(const std::function<bool()>& condition)
+{
+    const QDeadlineTimer deadline(30s);
+    QTimer poll; // for conditions that another thread or process makes true
+    poll.start(2ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        advance(0ms);
+    }
+    return true;
+}
+
+ExpectedErrors::ExpectedErrors()
+{
+    Runtime::instance().addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, this,
+                                         [this](UncaughtErrorEvent& event) {
+                                             caught.push_back(event.error());
+                                             event.preventDefault();
+                                         });
+}
+
+struct LogCapture::Route : LogRoute {
+    bool wants(const QString&, LogLevel) const override { return true; }
+    void log(const QString&, LogLevel level, const QString& message) override
+    {
+        constexpr std::array names{"debug: ", "info: ", "warn: ", "error: ", "fatal: "};
+        lines << names[static_cast<std::size_t>(level)] + message;
+    }
+
+    QStringList lines;
+};
+
+LogCapture::LogCapture() : _route(std::make_shared<Route>())
+{
+    Logger::setRoute(_route);
+}
+
+LogCapture::~LogCapture()
+{
+    Logger::setRoute(nullptr);
+}
+
+const QStringList& LogCapture::lines() const
+{
+    return _route->lines;
+}
+
+} // namespace rig

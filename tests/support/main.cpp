@@ -1,0 +1,66 @@
+#include "tests/support/Testing.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <iostream>
+
+using namespace rig;
+
+namespace {
+
+/// Singletons are never reset, so a second test in this process would see what the first left behind.
+class OneTestOnly : public testing::EmptyTestEventListener {
+    void OnTestProgramStart(const testing::UnitTest& tests) override
+    {
+        if (tests.test_to_run_count() > 1) {
+            std::cerr << "Each test needs its own process: use ctest, or name one with --gtest_filter.\n";
+            std::_Exit(EXIT_FAILURE);
+        }
+    }
+};
+
+void isolate(const QTemporaryDir& home)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "en_US.UTF-8");
+    qputenv("TZ", "UTC");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+    for (const char* name :
+         {"LANGUAGE", "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP", "QT_SCALE_FACTOR"})
+        qunsetenv(name);
+}
+
+void failOnSurprises()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtDebugMsg || type == QtInfoMsg)
+            std::cerr << message.toStdString() << '\n';
+        else
+            ADD_FAILURE() << "Qt warns: " << message.toStdString();
+    });
+    const auto fail = [](UncaughtErrorEvent& event) {
+        if (!event.isDefaultPrevented())
+            ADD_FAILURE() << "uncaught error: " << event.error().message.toStdString();
+    };
+    Runtime::instance().addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, fail, {.priority = -1000});
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new OneTestOnly);
+
+    Clock::instance().hold();
+    const QTemporaryDir home;
+    isolate(home);
+    // Like the singletons that use it, it is never destroyed.
+    [[maybe_unused]] static auto* volatile application = new QApplication(argc, argv);
+    failOnSurprises();
+    return RUN_ALL_TESTS();
+}
