@@ -1,0 +1,192 @@
+#pragma once
+
+#include "framework/configuration/theme/ColorTheme.h"
+
+namespace sarvint {
+
+/// Every key that the framework looks up, each with a default. An app's theme depends on this one and
+/// overrides what it likes.
+class BasicsColorTheme : public ColorTheme {
+    REFLECT(BasicsColorTheme, "de.sarvint.configuration.theme", ColorTheme)
+
+public:
+    static constexpr Rgb ORANGE = 0xEB8E20;
+    static constexpr Rgb LIGHT_GREY = 0xADADAD;
+    static constexpr Rgb GREY = 0x3D3D3D;
+    static constexpr Rgb DARK_GREY = 0x808080; // lighter than GREY
+    static constexpr Rgb DARKER_GREY = 0x282828;
+    static constexpr Rgb BLACK = 0x000000;
+    static constexpr Rgb WHITE = 0xFFFFFF;
+    static constexpr Rgb RED = 0xFF2100;
+    static constexpr Rgb BLUE = 0x0094FF;
+    static constexpr Rgb YELLOW = 0xFFEE07;
+    static constexpr Rgb GREEN = 0x11FF05;
+    static constexpr Rgb DARK_BLUE = 0x00137F;
+
+    // Content and components
+    static constexpr auto CONTENT_BACKGROUND_COLOR = "CONTENT_BACKGROUND_COLOR";
+    static constexpr auto CONTENT_BACKGROUND_ALPHA = "CONTENT_BACKGROUND_ALPHA";
+    static constexpr auto COMPONENT_BACKGROUND_COLOR = "COMPONENT_BACKGROUND_COLOR";
+    static constexpr auto COMPONENT_BORDER_COLOR = "COMPONENT_BORDER_COLOR";
+    static constexpr auto GROUP_BACKGROUND_COLOR = "GROUP_BACKGROUND_COLOR";
+
+    // Scroller
+    static constexpr auto SCROLLER_THUMB_BACKGROUND_COLOR = "SCROLLER_THUMB_BACKGROUND_COLOR";
+    static constexpr auto SCROLLER_THUMB_BORDER_COLOR = "SCROLLER_THUMB_BORDER_COLOR";
+    static constexpr auto SCROLLER_INDICATION_BACKGROUND_COLOR = "SCROLLER_INDICATION_BACKGROUND_COLOR";
+    static constexpr auto SCROLLER_INDICATION_BORDER_COLOR = "SCROLLER_INDICATION_BORDER_COLOR";
+
+    // List items
+    static constexpr auto LIST_ITEM_BACKGROUND_COLOR = "LIST_ITEM_BACKGROUND_COLOR";
+    static constexpr auto LIST_ITEM_BORDER_COLOR = "LIST_ITEM_BORDER_COLOR";
+    static constexpr auto LIST_ITEM_TEXT_COLOR = "LIST_ITEM_TEXT_COLOR";
+    static constexpr auto LIST_ITEM_TEXT_HIGHLIGHT_COLOR = "LIST_ITEM_TEXT_HIGHLIGHT_COLOR";
+    static constexpr auto LIST_ITEM_INACTIVE_TEXT_COLOR = "LIST_ITEM_INACTIVE_TEXT_COLOR";
+    static constexpr auto LIST_ITEM_ICON_COLOR = "LIST_ITEM_ICON_COLOR";
+    static constexpr auto LIST_ITEM_INACTIVE_ICON_COLOR = "LIST_ITEM_INACTIVE_ICON_COLOR";
+    static constexpr auto LIST_ITEM_SELECTION_OVERLAY_COLOR = "LIST_ITEM_SELECTION_OVERLAY_COLOR";
+    static constexpr auto LIST_ITEM_INACTIVE_SELECTION_OVERLAY_COLOR =
+        "LIST_ITEM_INACTIVE_SELECTION_OVERLAY_COLOR";
+
+    // Buttons
+    static constexpr auto IMAGE_BUTTON_GLOW_COLOR = "IMAGE_BUTTON_GLOW_COLOR";
+    static constexpr auto BUTTON_COLOR = "BUTTON_COLOR";
+    static constexpr auto BUTTON_TEXT_COLOR = "BUTTON_TEXT_COLOR";
+    static constexpr auto BUTTON_BACKGROUND_COLOR = "BUTTON_BACKGROUND_COLOR";
+    static constexpr auto BUTTON_BORDER_COLOR = "BUTTON_BORDER_COLOR";
+    static constexpr auto TILE_BUTTON_IMAGE_BORDER_COLOR = "TILE_BUTTON_IMAGE_BORDER_COLOR";
+
+    // On-screen keyboard
+    static constexpr auto KEYBOARD_KEY_BACKGROUND_COLOR_NORMAL = "KEYBOARD_KEY_BACKGROUND_COLOR_NORMAL";
+    static constexpr auto KEYBOARD_KEY_BACKGROUND_COLOR_SPECIAL = "KEYBOARD_KEY_BACKGROUND_COLOR_SPECIAL";
+    static constexpr auto KEYBOARD_KEY_BACKGROUND_COLOR_TOGGLE = "KEYBOARD_KEY_BACKGROUND_COLOR_TOGGLE";
+    static constexpr auto KEYBOARD_KEY_BACKGROUND_COLOR_EMPTY = "KEYBOARD_KEY_BACKGROUND_COLOR_EMPTY";
+    static constexpr auto KEYBOARD_KEY_TEXT_COLOR_NORMAL = "KEYBOARD_KEY_TEXT_COLOR_NORMAL";
+    static constexpr auto KEYBOARD_KEY_TEXT_COLOR_SPECIAL = "KEYBOARD_KEY_TEXT_COLOR_SPECIAL";
+    static constexpr auto KEYBOARD_KEY_TEXT_COLOR_TOGGLE = "KEYBOARD_KEY_TEXT_COLOR_TOGGLE";
+
+    // Texts
+    static constexpr auto LABEL_TEXT_COLOR = "LABEL_TEXT_COLOR";
+    static constexpr auto LABEL_TEXT_DISABLED_COLOR = "LABEL_TEXT_DISABLED_COLOR";
+    static constexpr auto HEADER_TEXT_COLOR = "HEADER_TEXT_COLOR";
+    static constexpr auto TEXT_SELECTION_BACKGROUND_COLOR = "TEXT_SELECTION_BACKGROUND_COLOR";
+    static constexpr auto TEXT_SELECTION_FOREGROUND_COLOR = "TEXT_SELECTION_FOREGROUND_COLOR";
+    static constexpr auto LINK_TEXT_COLOR = "LINK_TEXT_COLOR";
+    static constexpr auto TEXT_AREA_TEXT_COLOR = "TEXT_AREA_TEXT_COLOR";
+    static constexpr auto TEXT_AREA_BORDER_COLOR = "TEXT_AREA_BORDER_COLOR";
+
+    // Messages
+    static constexpr auto MESSAGE_WARNING_COLOR = "MESSAGE_WARNING_COLOR";
+    static constexpr auto MESSAGE_ERROR_COLOR = "MESSAGE_ERROR_COLOR";
+    static constexpr auto MESSAGE_INFO_COLOR = "MESSAGE_INFO_COLOR";
+
+    // Upload states
+    static constexpr auto UPLOAD_STATE_UPLOADED_COLOR = "UPLOAD_STATE_UPLOADED_COLOR";
+    static constexpr auto UPLOAD_STATE_UPLOADING_COLOR = "UPLOAD_STATE_UPLOADING_COLOR";
+    static constexpr auto UPLOAD_STATE_FAILED_COLOR = "UPLOAD_STATE_FAILED_COLOR";
+    static constexpr auto UPLOAD_STATE_QUEUED_COLOR = "UPLOAD_STATE_QUEUED_COLOR";
+    static constexpr auto UPLOAD_STATE_SKIP_COLOR = "UPLOAD_STATE_SKIP_COLOR";
+    static constexpr auto UPLOAD_STATE_BLOCKED_COLOR = "UPLOAD_STATE_BLOCKED_COLOR";
+
+    // Task states
+    static constexpr auto TASK_STATE_UNINITIALIZED_COLOR = "TASK_STATE_UNINITIALIZED_COLOR";
+    static constexpr auto TASK_STATE_INITIALIZED_COLOR = "TASK_STATE_INITIALIZED_COLOR";
+    static constexpr auto TASK_STATE_STARTED_COLOR = "TASK_STATE_STARTED_COLOR";
+    static constexpr auto TASK_STATE_COMPLETED_COLOR = "TASK_STATE_COMPLETED_COLOR";
+    static constexpr auto TASK_STATE_FAILED_COLOR = "TASK_STATE_FAILED_COLOR";
+    static constexpr auto TASK_STATE_CANCELING_COLOR = "TASK_STATE_CANCELING_COLOR";
+    static constexpr auto TASK_STATE_CANCELED_COLOR = "TASK_STATE_CANCELED_COLOR";
+    static constexpr auto TASK_STATE_SKIP_COLOR = "TASK_STATE_SKIP_COLOR";
+
+    // Audio player
+    static constexpr auto AUDIO_PLAYER_BUTTON_COLOR = "AUDIO_PLAYER_BUTTON_COLOR";
+    static constexpr auto AUDIO_PLAYER_SLIDER_COLOR = "AUDIO_PLAYER_SLIDER_COLOR";
+    static constexpr auto AUDIO_PLAYER_BACKGROUND_COLOR = "AUDIO_PLAYER_BACKGROUND_COLOR";
+    static constexpr auto AUDIO_PLAYER_BACKGROUND_ALPHA = "AUDIO_PLAYER_BACKGROUND_ALPHA";
+    static constexpr auto AUDIO_PLAYER_BORDER_COLOR = "AUDIO_PLAYER_BORDER_COLOR";
+    static constexpr auto AUDIO_PLAYER_BORDER_ALPHA = "AUDIO_PLAYER_BORDER_ALPHA";
+
+    // Popups
+    static constexpr auto POPUP_BACKGROUND_COLOR = "POPUP_BACKGROUND_COLOR";
+    static constexpr auto POPUP_BORDER_COLOR = "POPUP_BORDER_COLOR";
+    static constexpr auto POPUP_BACKGROUND_ALPHA = "POPUP_BACKGROUND_ALPHA";
+    static constexpr auto POPUP_BORDER_ALPHA = "POPUP_BORDER_ALPHA";
+    static constexpr auto POPUP_HEADER_BACKGROUND_COLOR = "POPUP_HEADER_BACKGROUND_COLOR";
+    static constexpr auto POPUP_HEADER_BORDER_COLOR = "POPUP_HEADER_BORDER_COLOR";
+    static constexpr auto POPUP_HEADER_BACKGROUND_ALPHA = "POPUP_HEADER_BACKGROUND_ALPHA";
+    static constexpr auto POPUP_HEADER_BORDER_ALPHA = "POPUP_HEADER_BORDER_ALPHA";
+    static constexpr auto POPUP_HEADER_TEXT_COLOR = "POPUP_HEADER_TEXT_COLOR";
+    static constexpr auto POPUP_MESSAGE_TEXT_COLOR = "POPUP_MESSAGE_TEXT_COLOR";
+    static constexpr auto POPUP_WAITING_ANIMATION_COLOR = "POPUP_WAITING_ANIMATION_COLOR";
+    static constexpr auto NOTIFICATION_POPUP_BACKGROUND_COLOR = "NOTIFICATION_POPUP_BACKGROUND_COLOR";
+
+    // Action bar
+    static constexpr auto ACTION_BAR_BACKGROUND_COLOR = "ACTION_BAR_BACKGROUND_COLOR";
+    static constexpr auto ACTION_BAR_FOREGROUND_COLOR = "ACTION_BAR_FOREGROUND_COLOR";
+    static constexpr auto ACTION_BAR_BORDER_COLOR = "ACTION_BAR_BORDER_COLOR";
+
+    // Combo box
+    static constexpr auto COMBOBOX_OPENBUTTON_TEXT_COLOR = "COMBOBOX_OPENBUTTON_TEXT_COLOR";
+    static constexpr auto COMBOBOX_OPENBUTTON_BACKGROUND_COLOR = "COMBOBOX_OPENBUTTON_BACKGROUND_COLOR";
+    static constexpr auto COMBOBOX_OPENBUTTON_BACKGROUND_ALPHA = "COMBOBOX_OPENBUTTON_BACKGROUND_ALPHA";
+
+    // Check box
+    static constexpr auto CHECKBOX_BACKGROUND_COLOR = "CHECKBOX_BACKGROUND_COLOR";
+    static constexpr auto CHECKBOX_BORDER_COLOR = "CHECKBOX_BORDER_COLOR";
+    static constexpr auto CHECKBOX_CHECK_COLOR = "CHECKBOX_CHECK_COLOR";
+
+    // Menu items
+    static constexpr auto MENU_ITEM_BORDER_COLOR = "MENU_ITEM_BORDER_COLOR";
+    static constexpr auto MENU_ITEM_BORDER_ALPHA = "MENU_ITEM_BORDER_ALPHA";
+    static constexpr auto MENU_ITEM_BACKGROUND_COLOR = "MENU_ITEM_BACKGROUND_COLOR";
+    static constexpr auto MENU_ITEM_BACKGROUND_ALPHA = "MENU_ITEM_BACKGROUND_ALPHA";
+    static constexpr auto MENU_ITEM_BACKGROUND_DRAW_DROP_SHADOW = "MENU_ITEM_BACKGROUND_DRAW_DROP_SHADOW";
+    static constexpr auto MENU_ITEM_SHOW_BORDER = "MENU_ITEM_SHOW_BORDER";
+    static constexpr auto MENU_ITEM_TEXT_COLOR = "MENU_ITEM_TEXT_COLOR";
+    static constexpr auto MENU_ITEM_TEXT_COLOR_OVER = "MENU_ITEM_TEXT_COLOR_OVER";
+    static constexpr auto MENU_ITEM_TEXT_COLOR_DOWN = "MENU_ITEM_TEXT_COLOR_DOWN";
+
+    // Expanded menu items
+    static constexpr auto EXPANDED_MENU_ITEM_BORDER_COLOR = "EXPANDED_MENU_ITEM_BORDER_COLOR";
+    static constexpr auto EXPANDED_MENU_ITEM_BORDER_ALPHA = "EXPANDED_MENU_ITEM_BORDER_ALPHA";
+    static constexpr auto EXPANDED_MENU_ITEM_BACKGROUND_COLOR = "EXPANDED_MENU_ITEM_BACKGROUND_COLOR";
+    static constexpr auto EXPANDED_MENU_ITEM_BACKGROUND_ALPHA = "EXPANDED_MENU_ITEM_BACKGROUND_ALPHA";
+    static constexpr auto EXPANDED_MENU_ITEM_BACKGROUND_DRAW_DROP_SHADOW =
+        "EXPANDED_MENU_ITEM_BACKGROUND_DRAW_DROP_SHADOW";
+    static constexpr auto EXPANDED_MENU_ITEM_SHOW_BORDER = "EXPANDED_MENU_ITEM_SHOW_BORDER";
+    static constexpr auto EXPANDED_MENU_ITEM_TEXT_COLOR = "EXPANDED_MENU_ITEM_TEXT_COLOR";
+    static constexpr auto EXPANDED_MENU_ITEM_TEXT_COLOR_OVER = "EXPANDED_MENU_ITEM_TEXT_COLOR_OVER";
+    static constexpr auto EXPANDED_MENU_ITEM_TEXT_COLOR_DOWN = "EXPANDED_MENU_ITEM_TEXT_COLOR_DOWN";
+
+    // Expanded parent menu items
+    static constexpr auto EXPANDED_PARENT_MENU_ITEM_BORDER_COLOR = "EXPANDED_PARENT_MENU_ITEM_BORDER_COLOR";
+    static constexpr auto EXPANDED_PARENT_MENU_ITEM_BORDER_ALPHA = "EXPANDED_PARENT_MENU_ITEM_BORDER_ALPHA";
+    static constexpr auto EXPANDED_PARENT_MENU_ITEM_BACKGROUND_COLOR =
+        "EXPANDED_PARENT_MENU_ITEM_BACKGROUND_COLOR";
+    static constexpr auto EXPANDED_PARENT_MENU_ITEM_BACKGROUND_ALPHA =
+        "EXPANDED_PARENT_MENU_ITEM_BACKGROUND_ALPHA";
+    static constexpr auto EXPANDED_PARENT_MENU_ITEM_BACKGROUND_DRAW_DROP_SHADOW =
+        "EXPANDED_PARENT_MENU_ITEM_BACKGROUND_DRAW_DROP_SHADOW";
+    static constexpr auto EXPANDED_PARENT_MENU_ITEM_SHOW_BORDER = "EXPANDED_PARENT_MENU_ITEM_SHOW_BORDER";
+    static constexpr auto EXPANDED_PARENT_MENU_ITEM_TEXT_COLOR = "EXPANDED_PARENT_MENU_ITEM_TEXT_COLOR";
+    static constexpr auto EXPANDED_PARENT_MENU_ITEM_TEXT_COLOR_OVER =
+        "EXPANDED_PARENT_MENU_ITEM_TEXT_COLOR_OVER";
+    static constexpr auto EXPANDED_PARENT_MENU_ITEM_TEXT_COLOR_DOWN =
+        "EXPANDED_PARENT_MENU_ITEM_TEXT_COLOR_DOWN";
+
+    // Toggle switch
+    static constexpr auto TOGGLE_SWITCH_THUMB_COLOR = "TOGGLE_SWITCH_THUMB_COLOR";
+    static constexpr auto TOGGLE_SWITCH_UNSELECTED_TEXT_COLOR = "TOGGLE_SWITCH_UNSELECTED_TEXT_COLOR";
+    static constexpr auto TOGGLE_SWITCH_SELECTED_TEXT_COLOR = "TOGGLE_SWITCH_SELECTED_TEXT_COLOR";
+    static constexpr auto TOGGLE_SWITCH_ACCENT_COLOR = "TOGGLE_SWITCH_ACCENT_COLOR";
+
+    // Slider and split bar
+    static constexpr auto SLIDER_THUMB_COLOR = "SLIDER_THUMB_COLOR";
+    static constexpr auto SLIDER_BACKGROUND_COLOR = "SLIDER_BACKGROUND_COLOR";
+    static constexpr auto SPLITBAR_BACKGROUND_COLOR = "SPLIT_BAR_BACKGROUND_COLOR";
+    static constexpr auto SPLITBAR_ICON_COLOR = "SPLIT_BAR_ICON_COLOR";
+
+    BasicsColorTheme();
+};
+
+} // namespace sarvint

@@ -1,0 +1,162 @@
+#include "platform/runtime/xml/XmlElement.h"
+
+#include "platform/runtime/core/Text.h"
+
+#include <pugixml.hpp>
+
+namespace platform {
+namespace {
+
+using Node = pugi::xml_node;
+
+// As a fragment, because only then does the parser keep, and let us refuse, text outside the root.
+constexpr auto PARSE_OPTIONS = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
+
+std::string_view localName(Node node)
+{
+    const std::string_view name = node.name();
+    return name.substr(name.find(':') + 1);
+}
+
+bool isElement(Node node, const char* name)
+{
+    return node.type() == pugi::node_element && (!name || localName(node) == name);
+}
+
+/// The node itself or the first of its later siblings that matches; null when none does.
+pugi::xml_node_struct* firstElementFrom(Node node, const char* name)
+{
+    while (node && !isElement(node, name))
+        node = node.next_sibling();
+    return node.internal_object();
+}
+
+void forEachBelow(Node top, const auto& visit)
+{
+    top.find_node([&](Node node) {
+        visit(node);
+        return false;
+    });
+}
+
+QString textOf(Node element)
+{
+    QString text;
+    forEachBelow(element, [&](Node node) { text += QString::fromUtf8(node.value()); });
+    return text;
+}
+
+struct ByteWriter final : pugi::xml_writer {
+    void write(const void* data, std::size_t size) override
+    {
+        bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    }
+
+    QByteArray bytes;
+};
+
+} // namespace
+
+XmlElement::XmlElement(const QString& name)
+    : _document(std::make_shared<pugi::xml_document>()),
+      _node(_document->append_child(qUtf8Printable(name)).internal_object())
+{
+}
+
+XmlElement::XmlElement(std::shared_ptr<pugi::xml_document> document, pugi::xml_node_struct* node)
+    : _document(std::move(document)), _node(node)
+{
+}
+
+XmlElement XmlElement::parse(QByteArrayView utf8)
+{
+    auto document = std::make_shared<pugi::xml_document>();
+    const auto result = document->load_buffer(utf8.data(), utf8.size(), PARSE_OPTIONS, pugi::encoding_utf8);
+    if (!result)
+        throw XmlError(formatText("Malformed XML at byte {0}: {1}", result.offset, result.description()));
+
+    const Node root = document->first_child();
+    if (root.type() != pugi::node_element || root.next_sibling())
+        throw XmlError("Malformed XML: a document is one root element and nothing else");
+    return {std::move(document), root.internal_object()};
+}
+
+std::string_view XmlElement::name() const
+{
+    return localName(Node(_node));
+}
+
+QString XmlElement::text() const
+{
+    return textOf(Node(_node));
+}
+
+std::optional<QString> XmlElement::attribute(const char* name) const
+{
+    if (const auto attribute = Node(_node).attribute(name))
+        return QString::fromUtf8(attribute.value());
+    return std::nullopt;
+}
+
+std::optional<XmlElement> XmlElement::child(const char* name) const
+{
+    if (auto* child = firstElementFrom(Node(_node).first_child(), name))
+        return XmlElement(_document, child);
+    return std::nullopt;
+}
+
+std::optional<QString> XmlElement::childText(const char* name) const
+{
+    if (auto* child = firstElementFrom(Node(_node).first_child(), name))
+        return textOf(Node(child));
+    return std::nullopt;
+}
+
+XmlElement::Children XmlElement::children(const char* name) const
+{
+    return {{_document, firstElementFrom(Node(_node).first_child(), name)}, name};
+}
+
+std::vector<XmlElement> XmlElement::descendants(const char* name) const
+{
+    std::vector<XmlElement> found;
+    forEachBelow(Node(_node), [&](Node node) {
+        if (isElement(node, name))
+            found.push_back({_document, node.internal_object()});
+    });
+    return found;
+}
+
+XmlElement XmlElement::appendChild(const QString& name)
+{
+    return {_document, Node(_node).append_child(qUtf8Printable(name)).internal_object()};
+}
+
+void XmlElement::appendText(const QString& text)
+{
+    Node(_node).append_child(pugi::node_pcdata).set_value(qUtf8Printable(text));
+}
+
+void XmlElement::setAttribute(const QString& name, const QString& value)
+{
+    const QByteArray key = name.toUtf8();
+    auto attribute = Node(_node).attribute(key.constData());
+    if (!attribute)
+        attribute = Node(_node).append_attribute(key.constData());
+    attribute.set_value(qUtf8Printable(value));
+}
+
+QByteArray XmlElement::toUtf8() const
+{
+    ByteWriter writer;
+    Node(_node).print(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+    return writer.bytes.trimmed();
+}
+
+XmlElement::Children& XmlElement::Children::operator++()
+{
+    _current._node = firstElementFrom(Node(_current._node).next_sibling(), _name);
+    return *this;
+}
+
+} // namespace platform

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/runtime/core/Error.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace pugi {
+class xml_document;
+struct xml_node_struct;
+} // namespace pugi
+
+namespace platform {
+
+/// Markup that cannot be read.
+struct XmlError : Error {
+    using Error::Error;
+};
+
+/// An element of an XML document.
+///
+///     for (const XmlElement& label : XmlElement::parse(bytes).children("label"))
+///         use(label.attribute("name").value_or(""), label.text());
+///
+/// It is a handle: copies name the same element, and each keeps the whole document alive. Walking allocates
+/// nothing and nothing recurses, so neither the length nor the depth of a document is a danger. Elements go
+/// by their local names, without a namespace prefix.
+class XmlElement {
+public:
+    class Children;
+
+    /// The root of a new document.
+    explicit XmlElement(const QString& name);
+
+    /// The root of a UTF-8 document, which may start with a byte-order mark. Raises an XmlError for malformed
+    /// markup, and for a text that has none. Entities declared in a DTD stay unexpanded; bytes that are no
+    /// UTF-8 read as U+FFFD.
+    static XmlElement parse(QByteArrayView utf8);
+
+    /// UTF-8; valid for as long as the document lives.
+    std::string_view name() const;
+    /// All the text inside the element, white space included.
+    QString text() const;
+    std::optional<QString> attribute(const char* name) const;
+
+    /// The first child element of that name.
+    std::optional<XmlElement> child(const char* name) const;
+    std::optional<QString> childText(const char* name) const;
+    /// The child elements of that name, or all of them. The name must outlive the range.
+    Children children(const char* name = nullptr) const;
+    /// The elements of that name at any depth below this one, in document order.
+    std::vector<XmlElement> descendants(const char* name) const;
+
+    XmlElement appendChild(const QString& name);
+    void appendText(const QString& text);
+    /// Replaces an attribute of the same name.
+    void setAttribute(const QString& name, const QString& value);
+
+    /// The indented markup, without an XML declaration.
+    QByteArray toUtf8() const;
+    QString toString() const { return QString::fromUtf8(toUtf8()); }
+
+private:
+    XmlElement(std::shared_ptr<pugi::xml_document> document, pugi::xml_node_struct* node);
+
+    std::shared_ptr<pugi::xml_document> _document;
+    pugi::xml_node_struct* _node;
+};
+
+/// A single-pass range that is its own iterator.
+class XmlElement::Children {
+public:
+    using value_type = XmlElement;
+    using difference_type = std::ptrdiff_t;
+
+    Children begin() const { return *this; }
+    std::default_sentinel_t end() const { return {}; }
+
+    XmlElement operator*() const { return _current; }
+    Children& operator++();
+    void operator++(int) { ++*this; }
+    bool operator==(std::default_sentinel_t) const { return !_current._node; }
+
+private:
+    friend class XmlElement;
+
+    Children(XmlElement first, const char* name) : _current(std::move(first)), _name(name) {}
+
+    XmlElement _current;
+    const char* _name;
+};
+
+} // namespace platform
