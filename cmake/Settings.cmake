@@ -13,8 +13,12 @@ orvane_setting(SERVER_HOST "localhost" "The message server's host")
 orvane_setting(SERVER_PORT "443" "The message server's port")
 orvane_setting(CA_FILE "" "A further trusted certificate (PEM)")
 orvane_setting(PUSH_URL "" "The push gateway; without one, push is unsupported")
+orvane_setting(PUSH_SENDER_ID "000000000000" "The project number under which an Android device registers for push")
 orvane_setting(SCREEN "540x960@240" "The device's screen, WIDTHxHEIGHT@DPI")
 orvane_setting(OS "" "The operating-system text that the device reports; empty for the host's")
+
+orvane_setting(DEMO_USER "demo@example.com" "The user name of the local server's demo account")
+orvane_setting(DEMO_PASSWORD "demo" "The password of the local server's demo account")
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY CONTENT
 "#pragma once
