@@ -2,8 +2,8 @@
 
 #include "BuildSettings.h"
 #include "platform/runtime/core/Error.h"
+#include "platform/runtime/locale/Locale.h"
 
-#include <QLocale>
 #include <QSysInfo>
 
 namespace platform {
@@ -20,16 +20,10 @@ QString hostOs()
     return kernel.left(1).toUpper() + kernel.mid(1) + ' ' + QSysInfo::kernelVersion();
 }
 
-QString hostLanguage()
-{
-    const auto language = QLocale::system().language();
-    return QLocale::languageToCode(language == QLocale::C ? QLocale::English : language);
-}
-
 Device builtInProfile()
 {
     Device device{.os = *settings::OS ? settings::OS : hostOs(),
-                  .language = hostLanguage(),
+                  .language = Locale::current().language(),
                   .manufacturer = QSysInfo::prettyProductName()};
     if (!device.setScreen(settings::SCREEN))
         throw ArgumentError("The build setting ORVANE_SCREEN is malformed.");
