@@ -44,7 +44,8 @@ void HttpTransfer::start(std::shared_ptr<CurlExchange> exchange, Milliseconds id
 {
     close();
     _data.clear();
-    _openAnnounced = _statusAnnounced = false;
+    _openAnnounced = false;
+    _status = 0;
     _idleTimeout = idleTimeout;
     exchange->start([this] { catchUp(); });
     _exchange = std::move(exchange);
@@ -69,7 +70,7 @@ void HttpTransfer::catchUp()
 
     if (!std::exchange(_openAnnounced, true))
         announce(*exchange, Event(OPEN));
-    if (!abandoned() && status && !std::exchange(_statusAnnounced, true))
+    if (!abandoned() && std::exchange(_status, status) != status)
         announce(*exchange, HttpStatusEvent(HttpStatusEvent::RESPONSE_STATUS, status));
     if (!abandoned())
         progressed(*exchange);

@@ -56,6 +56,8 @@ public:
     /// Abandons the request without an event.
     void close();
 
+    /// 0 until RESPONSE_STATUS.
+    int status() const { return _status; }
     /// The body of the response, from COMPLETE on.
     const QByteArray& data() const { return _data; }
     /// Hands the body over, for a reader that works in place.
@@ -82,7 +84,7 @@ private:
     Milliseconds _idleTimeout{};
     Timer _idleTimer;
     bool _openAnnounced = false;
-    bool _statusAnnounced = false;
+    int _status = 0;
     QByteArray _data;
 };
 

@@ -10,7 +10,14 @@ namespace {
 using Node = pugi::xml_node;
 
 // As a fragment, because only then does the parser keep, and let us refuse, text outside the root.
-constexpr auto PARSE_OPTIONS = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
+// Embedding an element's leading text in the element halves the number of nodes.
+constexpr auto PARSE_OPTIONS =
+    pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment | pugi::parse_embed_pcdata;
+
+/// A document together with the bytes that its nodes point into.
+struct ParsedDocument : pugi::xml_document {
+    QByteArray bytes;
+};
 
 std::string_view localName(Node node)
 {
@@ -39,10 +46,10 @@ void forEachBelow(Node top, const auto& visit)
     });
 }
 
-QString textOf(Node element)
+std::string textOf(Node element)
 {
-    QString text;
-    forEachBelow(element, [&](Node node) { text += QString::fromUtf8(node.value()); });
+    std::string text = element.value();
+    forEachBelow(element, [&](Node node) { text += node.value(); });
     return text;
 }
 
@@ -68,10 +75,13 @@ XmlElement::XmlElement(std::shared_ptr<pugi::xml_document> document, pugi::xml_n
 {
 }
 
-XmlElement XmlElement::parse(QByteArrayView utf8)
+XmlElement XmlElement::parse(QByteArray utf8)
 {
-    auto document = std::make_shared<pugi::xml_document>();
-    const auto result = document->load_buffer(utf8.data(), utf8.size(), PARSE_OPTIONS, pugi::encoding_utf8);
+    auto document = std::make_shared<ParsedDocument>();
+    QByteArray& bytes = document->bytes = std::move(utf8);
+    bytes += '\0'; // the parser overwrites the last byte
+    const auto result =
+        document->load_buffer_inplace(bytes.data(), bytes.size(), PARSE_OPTIONS, pugi::encoding_utf8);
     if (!result)
         throw XmlError(formatText("Malformed XML at byte {0}: {1}", result.offset, result.description()));
 
@@ -87,6 +97,11 @@ std::string_view XmlElement::name() const
 }
 
 QString XmlElement::text() const
+{
+    return QString::fromStdString(utf8Text());
+}
+
+std::string XmlElement::utf8Text() const
 {
     return textOf(Node(_node));
 }
@@ -108,7 +123,7 @@ std::optional<XmlElement> XmlElement::child(const char* name) const
 std::optional<QString> XmlElement::childText(const char* name) const
 {
     if (auto* child = firstElementFrom(Node(_node).first_child(), name))
-        return textOf(Node(child));
+        return QString::fromStdString(textOf(Node(child)));
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,12 +42,15 @@ public:
     /// The root of a UTF-8 document, which may start with a byte-order mark. Raises an XmlError for malformed
     /// markup, and for a text that has none. Entities declared in a DTD stay unexpanded; bytes that are no
     /// UTF-8 read as U+FFFD.
-    static XmlElement parse(QByteArrayView utf8);
+    /// Bytes that nobody else holds are parsed in place.
+    static XmlElement parse(QByteArray utf8);
 
     /// UTF-8; valid for as long as the document lives.
     std::string_view name() const;
     /// All the text inside the element, white space included.
     QString text() const;
+    /// The same as it stands in the document, unchecked: for texts that mostly are never shown.
+    std::string utf8Text() const;
     std::optional<QString> attribute(const char* name) const;
 
     /// The first child element of that name.

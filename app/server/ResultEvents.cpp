@@ -1,0 +1,73 @@
+#include "app/server/ResultEvents.h"
+
+#include "platform/runtime/xml/XmlElement.h"
+
+namespace orvane {
+namespace {
+
+/// 0, for unknown, unless the text is a whole number.
+double toTime(const TextMessage::StoredText& text)
+{
+    return text ? static_cast<double>(QByteArrayView(*text).toLongLong()) : 0;
+}
+
+/// One pass over the children, since this runs for every message of a long list.
+TextMessage::Fields readMessage(const XmlElement& element)
+{
+    TextMessage::Fields fields;
+    TextMessage::StoredText isUnread, creationTime, updateTime;
+    const std::pair<std::string_view, TextMessage::StoredText*> texts[] = {
+        {"id", &fields.messageId},       {"title", &fields.title},       {"content", &fields.content},
+        {"sender", &fields.sender},      {"receiver", &fields.receiver}, {"isUnread", &isUnread},
+        {"creationTime", &creationTime}, {"updateTime", &updateTime},
+    };
+    for (const XmlElement& child : element.children()) {
+        const std::string_view childName = child.name();
+        for (const auto& [name, text] : texts) {
+            if (name == childName && !*text)
+                *text = child.utf8Text();
+        }
+    }
+    fields.isRead = isUnread == "false";
+    fields.creationTime = toTime(creationTime);
+    fields.updateTime = toTime(updateTime);
+    return fields;
+}
+
+} // namespace
+
+void LoginResultEvent::readFromURLRequestEvent(const XmlElement& reply)
+{
+    for (const XmlElement& body : reply.children("loginResult")) {
+        for (const XmlElement& account : body.children("account"))
+            readAccount(account);
+        for (const XmlElement& number : body.children("phoneNumbers"))
+            _phoneNumbers << number.text();
+        for (const XmlElement& id : body.children("deviceIds"))
+            _deviceIDs << id.text();
+        for (const XmlElement& link : body.children("links"))
+            _links[link.childText("deviceId").value_or("")] << link.childText("phoneNumber").value_or("");
+    }
+}
+
+void LoginResultEvent::readAccount(const XmlElement& account)
+{
+    for (const auto& [name, field] : {std::pair{"firstname", &_firstName},
+                                      {"lastname", &_lastName},
+                                      {"street", &_street},
+                                      {"zip", &_zip}}) {
+        for (const XmlElement& element : account.children(name))
+            *field = element.text();
+    }
+}
+
+void TextMessageEvent::readFromURLRequestEvent(const XmlElement& reply)
+{
+    const auto list = reply.child("textMessages");
+    if (!list)
+        throw XmlError("The reply has no textMessages");
+    for (const XmlElement& element : list->children("textMessage"))
+        _messages.push_back(std::make_shared<TextMessage>(readMessage(element)));
+}
+
+} // namespace orvane
