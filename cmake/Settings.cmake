@@ -9,6 +9,9 @@ endmacro()
 orvane_setting(APPLICATION_ID "de.tessiform.orvane" "The application id, which also names the data folder")
 orvane_setting(APPLICATION_NAME "Orvane" "The application's name")
 
+orvane_setting(SUPPORT_MAIL "support@tessiform.example" "Where error reports go")
+orvane_setting(SUPPORT_MAIL_IOS "support-ios@tessiform.example" "Where error reports from iOS devices go")
+
 orvane_setting(SERVER_HOST "localhost" "The message server's host")
 orvane_setting(SERVER_PORT "443" "The message server's port")
 orvane_setting(CA_FILE "" "A further trusted certificate (PEM)")

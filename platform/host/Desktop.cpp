@@ -1,5 +1,7 @@
 #include "platform/host/Desktop.h"
 
+#include "platform/host/DesktopNetworkInfo.h"
+#include "platform/host/DesktopUrlLauncher.h"
 #include "platform/host/Environment.h"
 #include "platform/host/ExitSignals.h"
 #include "platform/runtime/core/Service.h"
@@ -9,7 +11,11 @@
 namespace platform {
 namespace {
 
-void installServices() {}
+void installServices()
+{
+    Service<NetworkInfo>::install(std::make_shared<DesktopNetworkInfo>());
+    Service<UrlLauncher>::install(std::make_shared<DesktopUrlLauncher>());
+}
 
 } // namespace
 

@@ -90,7 +90,7 @@ QByteArray File::read() const
     return content;
 }
 
-std::unique_ptr<QIODevice> File::openForReading() const
+std::unique_ptr<QFile> File::openForReading() const
 {
     return open(QIODevice::ReadOnly);
 }
@@ -108,7 +108,7 @@ void File::write(const QByteArray& content) const
     fail("write", file.errorString());
 }
 
-std::unique_ptr<QIODevice> File::openForUpdate() const
+std::unique_ptr<QFile> File::openForUpdate() const
 {
     if (!exists())
         write({});
@@ -130,7 +130,7 @@ void File::deleteFile() const
         fail("delete", file.errorString());
 }
 
-std::unique_ptr<QIODevice> File::open(QIODevice::OpenMode mode) const
+std::unique_ptr<QFile> File::open(QIODevice::OpenMode mode) const
 {
     auto file = std::make_unique<QFile>(hostPath());
     if (!file->open(mode))

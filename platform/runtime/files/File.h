@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QIODevice>
+#include <QFile>
 #include <QString>
 
 #include <memory>
@@ -39,12 +39,12 @@ public:
     qint64 size() const;
 
     QByteArray read() const;
-    std::unique_ptr<QIODevice> openForReading() const;
+    std::unique_ptr<QFile> openForReading() const;
     /// Replaces the content in one step, so a kill or a full disk leaves the old content or the new. Only the
     /// user can read the file. Missing directories are created.
     void write(const QByteArray& content) const;
     /// For changes in place; an absent file is created as by `write`. Nothing is buffered.
-    std::unique_ptr<QIODevice> openForUpdate() const;
+    std::unique_ptr<QFile> openForUpdate() const;
     /// With all missing directories above it.
     void createDirectory() const;
     /// A file that is not there counts as deleted.
@@ -54,7 +54,7 @@ public:
     bool operator==(const File&) const = default;
 
 private:
-    std::unique_ptr<QIODevice> open(QIODevice::OpenMode mode) const;
+    std::unique_ptr<QFile> open(QIODevice::OpenMode mode) const;
     [[noreturn]] void fail(const char* action, const QString& reason) const;
 
     QString _path;
