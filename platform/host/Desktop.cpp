@@ -1,6 +1,8 @@
 #include "platform/host/Desktop.h"
 
 #include "platform/host/DesktopNetworkInfo.h"
+#include "platform/host/DesktopPush.h"
+#include "platform/host/DesktopSound.h"
 #include "platform/host/DesktopUrlLauncher.h"
 #include "platform/host/Environment.h"
 #include "platform/host/ExitSignals.h"
@@ -15,6 +17,8 @@ void installServices()
 {
     Service<NetworkInfo>::install(std::make_shared<DesktopNetworkInfo>());
     Service<UrlLauncher>::install(std::make_shared<DesktopUrlLauncher>());
+    Service<PushExtension>::install(std::make_shared<DesktopPush>());
+    Service<SoundPlayer>::install(std::make_shared<DesktopSound>());
 }
 
 } // namespace
