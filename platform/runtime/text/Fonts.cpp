@@ -1,0 +1,54 @@
+#include "platform/runtime/text/Fonts.h"
+
+#include "platform/runtime/core/Error.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::fonts {
+namespace {
+
+QString loadFamily()
+{
+    QFontDatabase::addApplicationFont(":/fonts/Roboto-Bold.ttf");
+    const auto families = QFontDatabase::applicationFontFamilies(
+        QFontDatabase::addApplicationFont(":/fonts/Roboto-Regular.ttf"));
+    if (families.isEmpty())
+        throw IOError("The embedded font cannot be loaded.");
+    return families.first();
+}
+
+} // namespace
+
+QFont regular(double pixelSize)
+{
+    static const QString family = loadFamily();
+    QFont font(family);
+    font.setPixelSize(pixelSize >= 1 ? static_cast<int>(std::lround(std::min(pixelSize, 4096.0))) : 1);
+    // Without hinting a text is equally wide at every zoom, so it breaks at the same places.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+QFont bold(double pixelSize)
+{
+    QFont font = regular(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+double textHeight(const QString& text, const QFont& font)
+{
+    return QFontMetricsF(font).size(0, text).height();
+}
+
+double textWidth(const QString& text, const QFont& font)
+{
+    return QFontMetricsF(font).size(0, text).width();
+}
+
+} // namespace platform::fonts
