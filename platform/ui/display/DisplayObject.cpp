@@ -1,0 +1,429 @@
+#include "platform/ui/display/DisplayObject.h"
+
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/display/Compositor.h"
+#include "platform/ui/display/Stage.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QPainter>
+
+#include <algorithm>
+#include <ranges>
+
+namespace platform {
+
+class DisplayObject::Item : public QGraphicsItem {
+public:
+    explicit Item(const DisplayObject& object) : _object(object)
+    {
+        setFlag(ItemHasNoContents);
+        setAcceptedMouseButtons(Qt::NoButton);
+    }
+
+    void setBounds(const QRectF& bounds)
+    {
+        if (bounds == _bounds)
+            return;
+        prepareGeometryChange();
+        _bounds = bounds;
+    }
+    QRectF boundingRect() const override { return _bounds; }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        guarded([&] {
+            _object.paint(*painter);
+            _object._graphics.paint(*painter);
+        });
+    }
+
+private:
+    const DisplayObject& _object;
+    QRectF _bounds;
+};
+
+/// What few objects have.
+struct DisplayObject::Effects {
+    ColorTransform colorTransform;
+    Filters filters;
+    std::shared_ptr<DisplayObject> mask;
+    /// The object whose mask this one is.
+    Weak<DisplayObject> masked;
+    bool cacheAsBitmap = false;
+};
+
+DisplayObject::DisplayObject() : _item(std::make_unique<Item>(*this)) {}
+
+DisplayObject::~DisplayObject()
+{
+    // Qt would delete the children's items with ours, but a child may live on.
+    for (const auto& child : _children | std::views::reverse) {
+        child->_parent = nullptr;
+        child->detachItem();
+    }
+}
+
+int DisplayObject::childIndex(const DisplayObject* child) const
+{
+    const auto found = std::ranges::find_if(_children, [&](const auto& own) { return own.get() == child; });
+    return found == _children.end() ? -1 : static_cast<int>(found - _children.begin());
+}
+
+bool DisplayObject::contains(const DisplayObject* other) const
+{
+    while (other && other != this)
+        other = other->_parent;
+    return other;
+}
+
+void DisplayObject::addChild(std::shared_ptr<DisplayObject> child)
+{
+    addChildAt(std::move(child), numChildren());
+}
+
+void DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, int index)
+{
+    if (!child || child->contains(this))
+        throw ArgumentError("A child must exist, and cannot hold its own parent.");
+    if (index < 0 || index > numChildren())
+        throw RangeError("The child index is out of bounds.");
+
+    const auto guard = keepAlive();
+    if (child->_parent == this)
+        std::erase(_children, child);
+    else
+        child->removeFromParent();
+    index = std::min(index, numChildren());
+    const bool appended = index == numChildren() && !child->_parent;
+    _children.insert(_children.begin() + index, child);
+    child->_parent = this;
+    child->_item->setParentItem(_item.get());
+    restack(appended ? index : 0);
+    childrenChanged();
+    if (_stage)
+        child->enterStage(_stage);
+}
+
+void DisplayObject::removeChild(DisplayObject* child)
+{
+    if (!child || child->_parent != this)
+        return;
+    const auto guard = keepAlive();
+    const auto leaving = _children[childIndex(child)];
+    if (_stage)
+        _stage->releaseInput(*child);
+    child->announceLeaving();
+    if (child->_parent != this) // a listener has moved it already
+        return;
+    std::erase(_children, leaving);
+    child->_parent = nullptr;
+    child->leaveStage();
+    child->detachItem();
+    childrenChanged();
+}
+
+void DisplayObject::removeChildren()
+{
+    const auto guard = keepAlive();
+    for (const Children children = _children; const auto& child : children | std::views::reverse)
+        removeChild(child.get());
+}
+
+void DisplayObject::removeFromParent()
+{
+    if (_parent)
+        _parent->removeChild(this);
+}
+
+// Listeners may rebuild the tree at any point of these walks, so each step checks that it still applies.
+void DisplayObject::enterStage(Stage* stage)
+{
+    if (_stage)
+        return;
+    _stage = stage;
+    enteringStage();
+    if (_stage)
+        dispatchEvent(ADDED_TO_STAGE);
+    for (const Children children = _children; const auto& child : children) {
+        if (_stage && child->_parent == this)
+            child->enterStage(stage);
+    }
+    if (_stage)
+        enteredStage();
+}
+
+void DisplayObject::announceLeaving()
+{
+    if (!_stage || std::exchange(_leaving, true))
+        return;
+    dispatchEvent(REMOVED_FROM_STAGE);
+    for (const Children children = _children; const auto& child : children) {
+        if (child->_parent == this)
+            child->announceLeaving();
+    }
+}
+
+void DisplayObject::leaveStage()
+{
+    _stage = nullptr;
+    _leaving = false;
+    for (const auto& child : _children)
+        child->leaveStage();
+}
+
+void DisplayObject::detachItem()
+{
+    if (auto* scene = _item->scene())
+        scene->removeItem(_item.get());
+    _item->setParentItem(nullptr);
+}
+
+void DisplayObject::restack(int from)
+{
+    double z = from > 0 ? _children[from - 1]->_item->zValue() : 0;
+    for (const auto& child : _children | std::views::drop(from))
+        child->_item->setZValue(++z);
+}
+
+void DisplayObject::moveTo(QPointF position)
+{
+    position = {std::isfinite(position.x()) ? position.x() : 0,
+                std::isfinite(position.y()) ? position.y() : 0};
+    if (std::exchange(_position, position) != position)
+        placeItem();
+}
+
+void DisplayObject::setActualSize(QSizeF size)
+{
+    const auto extent = [](double value) { return std::isfinite(value) && value > 0 ? value : 0; };
+    const QSizeF former = std::exchange(_size, {extent(size.width()), extent(size.height())});
+    if (former == _size)
+        return;
+    const auto guard = keepAlive();
+    sizeChanged(former);
+    repaint();
+    dispatchEvent(RESIZE);
+}
+
+void DisplayObject::setRotation(double degrees)
+{
+    _rotation = degrees;
+    _item->setRotation(degrees);
+    updateMaskedObjects();
+}
+
+void DisplayObject::setScrollOffset(std::optional<QPointF> offset)
+{
+    if (std::exchange(_scrollOffset, offset) == offset)
+        return;
+    _item->setFlag(QGraphicsItem::ItemClipsChildrenToShape, offset.has_value());
+    repaint();
+    placeItem();
+}
+
+void DisplayObject::placeItem()
+{
+    _item->setPos(_position - bounds().topLeft());
+    updateMaskedObjects();
+}
+
+QRectF DisplayObject::stageBounds() const
+{
+    return _item->mapRectToScene(bounds());
+}
+QPointF DisplayObject::localToGlobal(QPointF point) const
+{
+    return _item->mapToScene(point);
+}
+QPointF DisplayObject::globalToLocal(QPointF point) const
+{
+    return _item->mapFromScene(point);
+}
+
+void DisplayObject::setVisible(bool visible)
+{
+    if (std::exchange(_visible, visible) == visible)
+        return;
+    updateItemVisibility();
+    if (_stage && !visible)
+        _stage->releaseInput(*this);
+}
+
+void DisplayObject::updateItemVisibility()
+{
+    _item->setVisible(_visible && !effects().masked);
+}
+
+bool DisplayObject::isShowing() const
+{
+    return _stage && _item->isVisible();
+}
+
+void DisplayObject::setAlpha(double alpha)
+{
+    _alpha = alpha;
+    _item->setOpacity(_alpha * _dimming);
+}
+
+void DisplayObject::setDimming(double factor)
+{
+    _dimming = factor;
+    _item->setOpacity(_alpha * _dimming);
+}
+
+const DisplayObject::Effects& DisplayObject::effects() const
+{
+    static const Effects none;
+    return _effects ? *_effects : none;
+}
+
+DisplayObject::Effects& DisplayObject::editEffects()
+{
+    if (!_effects)
+        _effects = std::make_unique<Effects>();
+    return *_effects;
+}
+
+const ColorTransform& DisplayObject::colorTransform() const
+{
+    return effects().colorTransform;
+}
+
+void DisplayObject::setColorTransform(const ColorTransform& transform)
+{
+    if (transform == colorTransform())
+        return;
+    editEffects().colorTransform = transform;
+    updateCompositor();
+}
+
+const Filters& DisplayObject::filters() const
+{
+    return effects().filters;
+}
+
+void DisplayObject::setFilters(Filters filters)
+{
+    if (filters == this->filters())
+        return;
+    for (const auto& filter : this->filters())
+        filter->removeEventListeners(this);
+    for (const auto& filter : filters)
+        filter->addEventListener(Event::CHANGE, this, &DisplayObject::updateCompositor);
+    editEffects().filters = std::move(filters);
+    updateCompositor();
+}
+
+bool DisplayObject::cacheAsBitmap() const
+{
+    return effects().cacheAsBitmap;
+}
+
+void DisplayObject::setCacheAsBitmap(bool cache)
+{
+    if (cache == cacheAsBitmap())
+        return;
+    editEffects().cacheAsBitmap = cache;
+    updateCompositor();
+}
+
+const std::shared_ptr<DisplayObject>& DisplayObject::mask() const
+{
+    return effects().mask;
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask)
+{
+    const auto assign = [](const std::shared_ptr<DisplayObject>& mask, DisplayObject* masked) {
+        if (!mask)
+            return;
+        mask->editEffects().masked = masked;
+        mask->updateItemVisibility();
+    };
+    assign(this->mask(), nullptr);
+    assign(mask, this);
+    editEffects().mask = std::move(mask);
+    updateCompositor();
+}
+
+QPainterPath DisplayObject::maskArea() const
+{
+    return mask()->filledArea(*this);
+}
+
+QPainterPath DisplayObject::filledArea(const DisplayObject& space) const
+{
+    QPainterPath area = _item->mapToItem(space._item.get(), _graphics.filledArea());
+    for (const auto& child : _children) {
+        if (child->_visible)
+            area |= child->filledArea(space);
+    }
+    return area;
+}
+
+void DisplayObject::updateCompositor()
+{
+    auto* compositor = static_cast<Compositor*>(_item->graphicsEffect());
+    if (!cacheAsBitmap() && !mask() && filters().empty() && colorTransform() == ColorTransform())
+        _item->setGraphicsEffect(nullptr);
+    else if (compositor)
+        compositor->invalidate();
+    else
+        _item->setGraphicsEffect(new Compositor(*this));
+}
+
+void DisplayObject::updateMaskedObjects()
+{
+    if (mask())
+        updateCompositor();
+    for (const auto* object = this; object; object = object->_parent) {
+        if (object->_effects && object->_effects->masked)
+            object->_effects->masked->updateCompositor();
+    }
+}
+
+void DisplayObject::repaint()
+{
+    const QRectF painted = _graphics.bounds() | paintedBounds();
+    _item->setBounds(_scrollOffset ? bounds() : painted);
+    _item->setFlag(QGraphicsItem::ItemHasNoContents, painted.isEmpty());
+    if (!painted.isEmpty())
+        _item->update();
+    updateMaskedObjects();
+}
+
+DisplayObject* DisplayObject::hitTest(QPointF stagePoint)
+{
+    if (!_item->isVisible())
+        return nullptr;
+    const QPointF point = globalToLocal(stagePoint);
+    if ((_scrollOffset && !bounds().contains(point)) || (mask() && !maskArea().contains(point)))
+        return nullptr;
+
+    DisplayObject* hit = nullptr;
+    for (auto child = _children.rbegin(); !hit && child != _children.rend(); ++child)
+        hit = (*child)->hitTest(stagePoint);
+    if (!hit || !_mouseChildren)
+        hit = _mouseEnabled && (hit || isHitAt(point)) ? this : nullptr;
+    // A disabled object still covers what lies behind it, and a drag that starts on it still scrolls.
+    return hit && !enabled() ? _parent : hit;
+}
+
+void DisplayObject::setFocus()
+{
+    if (_stage)
+        _stage->focusManager().setFocus(this);
+}
+
+bool DisplayObject::hasFocus() const
+{
+    return _stage && _stage->focusManager().focus() == this;
+}
+
+QGraphicsItem& DisplayObject::sceneItem() const
+{
+    return *_item;
+}
+
+} // namespace platform

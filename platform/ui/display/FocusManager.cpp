@@ -1,0 +1,81 @@
+#include "platform/ui/display/FocusManager.h"
+
+#include "platform/ui/display/Stage.h"
+
+#include <QGraphicsItem>
+
+#include <algorithm>
+#include <limits>
+
+namespace platform {
+namespace {
+
+void collectTabStops(DisplayObject& object, std::vector<DisplayObject*>& stops)
+{
+    if (!object.isShowing() || !object.enabled())
+        return;
+    if (object.tabEnabled())
+        stops.push_back(&object);
+    if (object.tabChildren()) {
+        for (const auto& child : object.children())
+            collectTabStops(*child, stops);
+    }
+}
+
+} // namespace
+
+FocusManager::FocusManager(Stage& stage) : _stage(stage)
+{
+    _mark.sceneItem().setZValue(std::numeric_limits<double>::max());
+}
+
+void FocusManager::setFocus(DisplayObject* object, bool byKeyboard)
+{
+    DisplayObject* former = focus();
+    if (object == former)
+        return;
+    _focus = object;
+    _mark.graphics().clear();
+    _mark.sceneItem().setParentItem(&_stage.sceneItem());
+    if (former) {
+        former->removeEventListeners(this);
+        former->dispatchEvent(FocusEvent(FocusEvent::FOCUS_OUT, byKeyboard));
+    }
+    if (!object || object != focus())
+        return;
+    if (byKeyboard && !object->embedsEditor()) {
+        _mark.sceneItem().setParentItem(&object->sceneItem());
+        object->addEventListener(DisplayObject::RESIZE, this, &FocusManager::drawMark);
+        drawMark();
+    }
+    object->dispatchEvent(FocusEvent(FocusEvent::FOCUS_IN, byKeyboard));
+}
+
+void FocusManager::moveFocus(bool forward)
+{
+    std::vector<DisplayObject*> stops;
+    collectTabStops(_stage, stops);
+    if (stops.empty())
+        return;
+    if (!forward)
+        std::ranges::reverse(stops);
+    const auto current = std::ranges::find(stops, focus());
+    setFocus(stops.end() - current > 1 ? current[1] : stops.front(), true);
+}
+
+/// Two rings, so that one stands out on any background; inside the object, so that nothing clips them.
+void FocusManager::drawMark()
+{
+    const auto* component = _focus->asComponent();
+    const double weight = std::round(densityPixels(2));
+    const auto ring = [&](double inset, Rgb color) {
+        const QRectF rect = _focus->bounds().adjusted(inset, inset, -inset, -inset);
+        _mark.graphics().stroke(rectPath(rect, CornerRadii::all(2.5 * weight - inset)),
+                                QPen(toColor(color), weight));
+    };
+    _mark.graphics().clear();
+    ring(weight * 1.25, 0xFFFFFF);
+    ring(weight / 2, (component ? *component : _stage).style<Rgb>("focusColor"));
+}
+
+} // namespace platform

@@ -1,0 +1,125 @@
+#include "platform/ui/display/Graphics.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+/// A plain rectangle on whole pixels needs no rasteriser.
+bool isPixelRect(const QPainterPath& path)
+{
+    if (path.elementCount() != 5)
+        return false;
+    const QRectF bounds = path.controlPointRect();
+    return bounds == QRectF(bounds.toRect()) && path == rectPath(bounds);
+}
+
+} // namespace
+
+QColor toColor(Rgb rgb, double alpha)
+{
+    QColor color = QColor::fromRgb(rgb);
+    color.setAlphaF(alpha > 0 ? static_cast<float>(std::min(alpha, 1.0)) : 0);
+    return color;
+}
+
+CornerRadii CornerRadii::circular(double topLeft, double topRight, double bottomLeft, double bottomRight)
+{
+    return {{topLeft, topLeft}, {topRight, topRight}, {bottomLeft, bottomLeft}, {bottomRight, bottomRight}};
+}
+
+QPainterPath rectPath(const QRectF& rect, const CornerRadii& radii)
+{
+    QPainterPath path;
+    if (!(rect.width() > 0 && rect.height() > 0))
+        return path;
+    if (radii == CornerRadii()) {
+        path.addRect(rect);
+        return path;
+    }
+
+    const double side = std::min(rect.width(), rect.height());
+    const auto corner = [&](QPointF point, QSizeF radius, double startAngle) {
+        const QSizeF size = (radius * 2).boundedTo({side, side});
+        const QRectF arc(point.x() - (point.x() > rect.left() ? size.width() : 0),
+                         point.y() - (point.y() > rect.top() ? size.height() : 0), size.width(),
+                         size.height());
+        size.isEmpty() ? path.lineTo(point) : path.arcTo(arc, startAngle, -90);
+    };
+    path.moveTo(rect.left(), rect.center().y());
+    corner(rect.topLeft(), radii.topLeft, 180);
+    corner(rect.topRight(), radii.topRight, 90);
+    corner(rect.bottomRight(), radii.bottomRight, 0);
+    corner(rect.bottomLeft(), radii.bottomLeft, 270);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath ellipsePath(const QRectF& rect)
+{
+    QPainterPath path;
+    path.addEllipse(rect);
+    return path;
+}
+
+QPainterPath polygonPath(const QList<QPointF>& corners)
+{
+    QPainterPath path;
+    path.addPolygon(corners);
+    path.closeSubpath();
+    return path;
+}
+
+void Graphics::clear()
+{
+    if (_shapes.empty())
+        return;
+    _shapes.clear();
+    _bounds = {};
+    _changed();
+}
+
+void Graphics::draw(QPainterPath path, QBrush fill, QPen stroke)
+{
+    if (path.isEmpty())
+        return;
+    if (!(stroke.widthF() > 0)) // to Qt a width of 0 means a hairline
+        stroke = Qt::NoPen;
+    const double reach = stroke.style() == Qt::NoPen ? 0 : stroke.widthF();
+    _bounds |= path.controlPointRect().adjusted(-reach, -reach, reach, reach);
+    _shapes.push_back({std::move(path), std::move(fill), std::move(stroke)});
+    _changed();
+}
+
+QPainterPath Graphics::filledArea() const
+{
+    QPainterPath area;
+    for (const Shape& shape : _shapes) {
+        if (shape.fill.style() != Qt::NoBrush)
+            area |= shape.path;
+    }
+    return area;
+}
+
+bool Graphics::contains(QPointF point) const
+{
+    return std::ranges::any_of(_shapes, [&](const Shape& shape) {
+        return shape.fill.style() != Qt::NoBrush && shape.path.contains(point);
+    });
+}
+
+void Graphics::paint(QPainter& painter) const
+{
+    for (const auto& [path, fill, stroke] : _shapes) {
+        if (isPixelRect(path))
+            painter.fillRect(path.controlPointRect().toRect(), fill);
+        else if (fill.style() != Qt::NoBrush)
+            painter.fillPath(path, fill);
+        if (stroke.style() != Qt::NoPen)
+            painter.strokePath(path, stroke);
+    }
+}
+
+} // namespace platform

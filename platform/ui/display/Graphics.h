@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/runtime/core/Value.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QPainterPath>
+#include <QPen>
+
+#include <functional>
+#include <vector>
+
+class QPainter;
+
+namespace platform {
+
+QColor toColor(Rgb rgb, double alpha = 1);
+
+/// The horizontal and vertical radius of each corner.
+struct CornerRadii {
+    QSizeF topLeft{0, 0};
+    QSizeF topRight{0, 0};
+    QSizeF bottomLeft{0, 0};
+    QSizeF bottomRight{0, 0};
+
+    static CornerRadii all(double radius) { return circular(radius, radius, radius, radius); }
+    static CornerRadii circular(double topLeft, double topRight, double bottomLeft, double bottomRight);
+
+    bool operator==(const CornerRadii&) const = default;
+};
+
+/// Empty for a rectangle without area. A radius is limited to half the shorter side.
+QPainterPath rectPath(const QRectF& rect, const CornerRadii& radii = {});
+QPainterPath ellipsePath(const QRectF& rect);
+QPainterPath polygonPath(const QList<QPointF>& corners);
+
+/// The vector drawing of a display object. It stays until it is cleared; later shapes lie on top.
+class Graphics {
+public:
+    struct Shape {
+        QPainterPath path;
+        QBrush fill;
+        QPen stroke{Qt::NoPen};
+    };
+
+    explicit Graphics(std::function<void()> changed) : _changed(std::move(changed)) {}
+
+    void clear();
+    void draw(QPainterPath path, QBrush fill, QPen stroke);
+    void fill(QPainterPath path, QBrush fill) { draw(std::move(path), std::move(fill), Qt::NoPen); }
+    void stroke(QPainterPath path, QPen stroke) { draw(std::move(path), Qt::NoBrush, std::move(stroke)); }
+
+    const std::vector<Shape>& shapes() const { return _shapes; }
+    const QRectF& bounds() const { return _bounds; }
+    /// All that is filled, however transparently.
+    QPainterPath filledArea() const;
+    bool contains(QPointF point) const;
+
+    void paint(QPainter& painter) const;
+
+private:
+    std::vector<Shape> _shapes;
+    QRectF _bounds;
+    std::function<void()> _changed;
+};
+
+} // namespace platform

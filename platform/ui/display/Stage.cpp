@@ -1,0 +1,109 @@
+#include "platform/ui/display/Stage.h"
+
+#include "platform/runtime/system/Device.h"
+#include "platform/runtime/time/Frames.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+
+namespace platform {
+namespace {
+
+Stage* currentStage = nullptr;
+
+} // namespace
+
+Stage::Stage()
+    : _scene(std::make_unique<QGraphicsScene>()),
+      _focusManager(std::make_unique<FocusManager>(*this)),
+      _aspectRatio(Runtime::instance().descriptor().aspectRatio)
+{
+    currentStage = this;
+    // Nearly everything moves at some time, and hit tests follow the tree: an index would only cost.
+    _scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    _scene->setBackgroundBrush(Qt::black);
+    _scene->setStickyFocus(true);
+    _scene->addItem(&sceneItem());
+    setActualSize(fullScreenSize());
+    enterStage(this);
+}
+
+Stage::~Stage()
+{
+    // Quietly: the end of the stage is the end of the process, not something for the application to react to.
+    leaveStage();
+    _focusManager.reset();
+    detachItem();
+    if (currentStage == this)
+        currentStage = nullptr;
+}
+
+Stage* Stage::current()
+{
+    return currentStage;
+}
+
+QSize Stage::fullScreenSize() const
+{
+    return Device::current().screenSize;
+}
+
+void Stage::setAspectRatio(AspectRatio ratio)
+{
+    if (std::exchange(_aspectRatio, ratio) != ratio)
+        dispatchEvent(ASPECT_RATIO_CHANGE);
+}
+
+bool Stage::sendKey(KeyboardEvent event)
+{
+    DisplayObject* focus = _focusManager->focus();
+    if (!(focus ? focus : this)->dispatchEvent(event))
+        return false;
+    if (event.key() != Qt::Key_Tab && event.key() != Qt::Key_Backtab)
+        return true;
+    if (event.is(KeyboardEvent::KEY_DOWN))
+        _focusManager->moveFocus(event.key() == Qt::Key_Tab
+                                 && !event.modifiers().testFlag(Qt::ShiftModifier));
+    return false;
+}
+
+void Stage::releaseInput(const DisplayObject& object)
+{
+    const auto guard = object.keepAlive();
+    _pointer.forget(object);
+    if (object.contains(_focusManager->focus()))
+        _focusManager->setFocus(nullptr);
+}
+
+QImage Stage::snapshot()
+{
+    QImage image(size().toSize(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    _scene->render(&painter, image.rect(), image.rect());
+    return image;
+}
+
+void Stage::sizeChanged(QSizeF former)
+{
+    _scene->setSceneRect(bounds());
+    Group::sizeChanged(former);
+}
+
+void Stage::requestValidation()
+{
+    if (!std::exchange(_validationRequested, true))
+        Frames::instance().addEventListener(Frames::VALIDATE, this, &Stage::validateFrame);
+}
+
+void Stage::validateFrame()
+{
+    validateNow();
+    // Only now, so that after an exception the rest is validated in the next frame.
+    _validationRequested = false;
+    Frames::instance().removeEventListener(Frames::VALIDATE, this, &Stage::validateFrame);
+}
+
+} // namespace platform

@@ -1,0 +1,188 @@
+#include "tests/support/Screen.h"
+
+#include "platform/runtime/time/Frames.h"
+#include "platform/ui/display/StageView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+void PrintTo(const QRectF& rect, std::ostream* out)
+{
+    *out << rect.width() << 'x' << rect.height() << " at " << rect.x() << ',' << rect.y();
+}
+
+void PrintTo(const QSizeF& size, std::ostream* out)
+{
+    *out << size.width() << 'x' << size.height();
+}
+
+void PrintTo(const QPointF& point, std::ostream* out)
+{
+    *out << point.x() << ',' << point.y();
+}
+
+namespace rig {
+namespace {
+
+void collect(DisplayObject& object, std::vector<DisplayObject*>& found)
+{
+    if (!object.isShowing())
+        return;
+    found.push_back(&object);
+    for (const auto& child : object.children())
+        collect(*child, found);
+}
+
+/// Delivers what Qt has queued, such as repaints, but nothing from the network: replies come when a test
+/// waits.
+void flushQt()
+{
+    for (int round = 0; round < 2; ++round)
+        QCoreApplication::sendPostedEvents();
+}
+
+} // namespace
+
+Screen::Screen() : _stage(std::make_shared<Stage>()), _view(std::make_unique<StageView>(_stage))
+{
+    _view->setWindowFlag(Qt::FramelessWindowHint);
+    _view->resize(_stage->fullScreenSize());
+    _view->show();
+    _view->activateWindow();
+    _view->setFocus();
+    EXPECT_TRUE(waitUntil([this] { return _view->isActiveWindow(); }));
+}
+
+Screen::~Screen() = default;
+
+void Screen::settle()
+{
+    const Milliseconds end = Clock::instance().now() + 1s;
+    while (Frames::instance().isFramePending() && Clock::instance().now() < end)
+        stepFrame();
+    flushQt();
+}
+
+void Screen::react()
+{
+    stepFrame();
+    flushQt();
+}
+
+void Screen::resize(QSize size)
+{
+    _view->resize(size);
+    EXPECT_TRUE(waitUntil([&] { return _stage->size() == size; }));
+    settle();
+}
+
+std::vector<DisplayObject*> Screen::showing() const
+{
+    std::vector<DisplayObject*> found;
+    collect(*_stage, found);
+    return found;
+}
+
+QStringList Screen::texts() const
+{
+    QStringList texts;
+    for (const DisplayObject* object : showing())
+        texts << object->shownText();
+    texts.removeAll("");
+    return texts;
+}
+
+DisplayObject& Screen::find(const QString& text) const
+{
+    for (const auto objects = showing(); DisplayObject * object : objects | std::views::reverse) {
+        if (object->shownText() == text)
+            return *object;
+    }
+    throw ReferenceError(
+        formatText(R"(The screen does not show "{0}", but: {1})", text, texts().join(" | ")));
+}
+
+void Screen::sendMouse(QEvent::Type type, Qt::MouseButton button)
+{
+    QWidget* target = _view->viewport();
+    QMouseEvent event(type, _pointer, target->mapToGlobal(_pointer), button, _buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+    react();
+}
+
+void Screen::press(QPointF point)
+{
+    _pointer = point;
+    _buttons = Qt::LeftButton;
+    sendMouse(QEvent::MouseButtonPress, Qt::LeftButton);
+}
+
+void Screen::moveTo(QPointF point)
+{
+    _pointer = point;
+    sendMouse(QEvent::MouseMove, Qt::NoButton);
+}
+
+void Screen::release()
+{
+    _buttons = Qt::NoButton;
+    sendMouse(QEvent::MouseButtonRelease, Qt::LeftButton);
+}
+
+void Screen::tapAt(QPointF point)
+{
+    press(point);
+    release();
+}
+
+void Screen::drag(QPointF from, QPointF to, Milliseconds duration)
+{
+    constexpr int STEPS = 10;
+    press(from);
+    const Milliseconds start = Clock::instance().now();
+    for (int step = 1; step <= STEPS; ++step) {
+        advance(std::max(start + duration * step / STEPS - Clock::instance().now(), 0ms));
+        moveTo(from + (to - from) * step / STEPS);
+    }
+    release();
+}
+
+void Screen::wheel(QPointF point, int steps)
+{
+    QWidget* target = _view->viewport();
+    QWheelEvent event(point, target->mapToGlobal(point), {}, {0, steps * QWheelEvent::DefaultDeltasPerStep},
+                      _buttons, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &event);
+    react();
+}
+
+void Screen::key(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, modifiers, text);
+        QCoreApplication::sendEvent(_view.get(), &event);
+    }
+    react();
+}
+
+void Screen::type(const QString& text)
+{
+    for (const QChar character : text)
+        key(character.toUpper().unicode(), {}, character);
+}
+
+Rgb Screen::pixel(int x, int y) const
+{
+    return image().pixel(x, y) & 0xFFFFFF;
+}
+
+void Screen::save(const QString& name) const
+{
+    if (const QString folder = qEnvironmentVariable("ORVANE_SHOTS"); !folder.isEmpty()) {
+        EXPECT_TRUE(QDir().mkpath(folder) && image().save(folder + "/" + name + ".png"));
+    }
+}
+
+} // namespace rig

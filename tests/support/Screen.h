@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/ui/core/Build.h"
+#include "platform/ui/display/Stage.h"
+#include "tests/support/Testing.h"
+
+#include <QEvent>
+#include <QImage>
+
+void PrintTo(const QRectF& rect, std::ostream* out);
+void PrintTo(const QSizeF& size, std::ostream* out);
+void PrintTo(const QPointF& point, std::ostream* out);
+
+namespace platform {
+class StageView;
+}
+
+namespace rig {
+
+/// The device's screen without a display. Input enters as Qt's events, just as a person's does, and is
+/// followed by a frame.
+class Screen {
+public:
+    Screen();
+    ~Screen();
+
+    Stage& stage() const { return *_stage; }
+    StageView& view() const { return *_view; }
+
+    /// Puts the component on the stage and lets it settle.
+    template<class T>
+    std::shared_ptr<T> show(std::shared_ptr<T> component)
+    {
+        _stage->addElement(component);
+        settle();
+        return component;
+    }
+    /// Runs frames until none is wanted, but for a second at most, since a spinner never stops.
+    void settle();
+    void resize(QSize size);
+
+    /// Each object that is showing, in the order of the display list.
+    std::vector<DisplayObject*> showing() const;
+    template<class T>
+    std::vector<T*> all() const
+    {
+        std::vector<T*> found;
+        for (DisplayObject* object : showing()) {
+            if (auto* match = dynamic_cast<T*>(object))
+                found.push_back(match);
+        }
+        return found;
+    }
+    QStringList texts() const;
+    bool shows(const QString& text) const { return texts().contains(text); }
+    /// The frontmost object that shows exactly this text. Raises when there is none.
+    DisplayObject& find(const QString& text) const;
+
+    void press(QPointF point);
+    void moveTo(QPointF point);
+    void release();
+    void tapAt(QPointF point);
+    void tap(const DisplayObject& object) { tapAt(object.stageBounds().center()); }
+    void tap(const QString& text) { tap(find(text)); }
+    void drag(QPointF from, QPointF to, Milliseconds duration = 300ms);
+    void wheel(QPointF point, int steps);
+    void key(int key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
+    void type(const QString& text);
+
+    /// Painted anew from the display list.
+    QImage image() const { return _stage->snapshot(); }
+    Rgb pixel(int x, int y) const;
+    /// Writes `<name>.png` into the folder that ORVANE_SHOTS names; nothing without that variable.
+    void save(const QString& name) const;
+
+private:
+    void sendMouse(QEvent::Type type, Qt::MouseButton button);
+    void react();
+
+    std::shared_ptr<Stage> _stage;
+    std::unique_ptr<StageView> _view;
+    QPointF _pointer;
+    Qt::MouseButtons _buttons;
+};
+
+} // namespace rig
