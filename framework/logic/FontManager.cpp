@@ -2,8 +2,8 @@
 
 #include "framework/logic/system/SystemResources.h"
 #include "platform/runtime/logging/Logger.h"
-
-#include <QFontMetricsF>
+#include "platform/runtime/text/Fonts.h"
+#include "platform/ui/core/UIComponent.h"
 
 #include <climits>
 #include <cmath>
@@ -93,6 +93,11 @@ int FontManager::getFontSizeForId(QAnyStringView id)
     return toInt(DEFAULT_FONT_SIZE * (scale() * factorOf(id)));
 }
 
+void FontManager::applyCustomFontSize(QAnyStringView id, UIComponent& component)
+{
+    component.setStyle("fontSize", getFontSizeForId(id));
+}
+
 int FontManager::getFontSizeForIdFor(QAnyStringView id, int baseSize)
 {
     return toInt(static_cast<double>(getFontSizeForId(id)) * baseSize / getNormalFontSize());
@@ -128,10 +133,8 @@ int FontManager::getFontHeightForSize(int size)
     // Each size loads the font anew and a run needs few, so they are measured on demand.
     static auto& heights = *new std::map<int, int>;
     size = std::clamp(size, MIN_TEXT_SIZE(), MAX_TEXT_SIZE());
-    QFont font;
-    font.setPixelSize(size);
     if (!heights.contains(size))
-        heights[size] = toInt(QFontMetricsF(font).size(0, FONT_HEIGHT_MEASUREMENT_TEXT).height());
+        heights[size] = toInt(fonts::textHeight(FONT_HEIGHT_MEASUREMENT_TEXT, fonts::regular(size)));
     return heights[size];
 }
 

@@ -48,6 +48,7 @@ public:
     static int getH3FontSize() { return getFontSizeForId(SIZE_ID_H3); }
     /// An unknown id gives the normal size.
     static int getFontSizeForId(QAnyStringView id);
+    static void applyCustomFontSize(QAnyStringView id, UIComponent& component);
 
     // The same steps from another base than the normal size.
     static int getFontSizeForIdFor(QAnyStringView id, int baseSize);

@@ -51,6 +51,12 @@ void failOnSurprises()
 
 } // namespace
 
+/// Fontconfig keeps offsets in place of pointers, so the leak check takes all that it holds for lost.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig";
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);

@@ -102,7 +102,8 @@ void File::write(const QByteArray& content) const
     if (file.open(QIODevice::WriteOnly)) {
         // A file system without permissions, as memory cards have, refuses this and is usable all the same.
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        if (file.write(content) == content.size() && file.commit())
+        // Without the flush, `commit` overlooks a full disk and puts the torn file in place.
+        if (file.write(content) == content.size() && file.flush() && file.commit())
             return;
     }
     fail("write", file.errorString());
