@@ -38,6 +38,17 @@ public:
     /// The root of a label file, with the labels sorted by key.
     static XmlElement toLabelFile(const QString& locale, const Texts& texts);
 
+    // For working with translators.
+
+    /// Writes "<locale>/Main.xml" for each column of a table whose first row names the locales and whose
+    /// first column holds the keys. Raises, with nothing written, when a locale is no plain name or a row is
+    /// too long.
+    static void fromHTMLTableToXML(const File& table, const File& targetDirectory);
+    /// On Windows only: "bundle_<locale>.csv" on the desktop.
+    void writeToFile(const QString& locale) const;
+    /// On Windows only: "bundle.csv" on the desktop, with a column for each locale.
+    void writeToFileComplete() const;
+
 private:
     void completeFrom(const Localization& fallback);
 

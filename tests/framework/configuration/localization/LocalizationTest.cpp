@@ -3,6 +3,7 @@
 #include "framework/configuration/localization/LocalizationManagerImpl.h"
 #include "platform/runtime/files/File.h"
 #include "platform/runtime/locale/Locale.h"
+#include "platform/runtime/system/Device.h"
 #include "platform/runtime/xml/XmlElement.h"
 #include "tests/support/Testing.h"
 
@@ -17,6 +18,24 @@ Localization localizationOf(const QString& locale, const QByteArray& labels,
     const File file = File::applicationStorageDirectory().resolvePath("labels.xml");
     file.write("<language>" + labels + "</language>");
     return Localization({{locale, file.path()}}, fallbacks);
+}
+
+File labelDirectory()
+{
+    return File::documentsDirectory().resolvePath("locales");
+}
+
+void convertTable(const QByteArray& rows)
+{
+    const File table = File::documentsDirectory().resolvePath("table.html");
+    table.write("<table>" + rows + "</table>");
+    Localization::fromHTMLTableToXML(table, labelDirectory());
+}
+
+Localization::Texts convertedTexts(const QString& locale)
+{
+    const Localization converted({{locale, labelDirectory().resolvePath(locale + "/Main.xml").path()}}, {});
+    return *converted.getValuesForLanguage(locale);
 }
 
 } // namespace
@@ -55,6 +74,47 @@ TEST(Localization, TheFrameworksTranslationsKeepTheirPlaceholders)
                 EXPECT_EQ(text.count(placeholder), key.count(placeholder)) << qPrintable(text);
         }
     }
+}
+
+TEST(Localization, TurnsATableIntoLabelFiles)
+{
+    convertTable("<tr/><tr><th>key</th><th>de_DE</th><th>fr_FR</th></tr>"
+                 "<tr><td>Yes</td><td> Ja </td></tr>"
+                 "<tr><td>Yes</td><td>Doch</td><td><b>Oui</b></td></tr>");
+    EXPECT_EQ(convertedTexts("de_DE"), (Localization::Texts{{"Yes", "Ja"}}));
+    EXPECT_EQ(convertedTexts("fr_FR"), (Localization::Texts{{"Yes", "Oui"}}));
+}
+
+TEST(Localization, WritesNothingForATableThatIsUnsound)
+{
+    for (const QByteArray locale : {"../up", "..", "/root", "x\\y", ""})
+        EXPECT_THROW(convertTable("<tr><th/><th>de_DE</th><th>" + locale + "</th></tr>"), ArgumentError);
+    EXPECT_THROW(convertTable("<tr><th/><th>de_DE</th></tr><tr><td/><td/><td/></tr>"), RangeError);
+    EXPECT_FALSE(labelDirectory().exists());
+}
+
+TEST(Localization, WritesCsvOnWindows)
+{
+    Device::current().os = "Windows 10";
+    const auto texts = localizationOf("de_DE", R"(<label name='z"' value='"ä"&#13;&#10;b&#10;c'/>)",
+                                      {localizationOf("fr_FR", "<label name='a' value='un'/>")});
+    texts.writeToFile("de_DE");
+    texts.writeToFileComplete();
+
+    EXPECT_EQ(File::desktopDirectory().resolvePath("bundle_de_DE.csv").read(), R"("z""";"""ä""<BR>b<BR>c"
+)");
+    EXPECT_EQ(File::desktopDirectory().resolvePath("bundle.csv").read(), R"("key";"de_DE";"fr_FR"
+"z""";"""ä""<BR>b<BR>c";""
+"a";"";"un"
+)");
+}
+
+TEST(Localization, WritesNoCsvElsewhere)
+{
+    Device::current().os = "Linux";
+    BasicsLocalization().writeToFile("de_DE");
+    BasicsLocalization().writeToFileComplete();
+    EXPECT_FALSE(File::desktopDirectory().exists());
 }
 
 TEST(LocalizationManager, SpeaksTheDevicesLanguage)
