@@ -7,7 +7,10 @@
 #include "platform/runtime/files/Zip.h"
 #include "platform/runtime/logging/Logger.h"
 #include "platform/runtime/system/UrlLauncher.h"
+#include "platform/ui/display/Stage.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUrl>
@@ -79,6 +82,38 @@ QString escapeForMailLink(const QString& text)
 {
     return QUrl::toPercentEncoding(text, "@*+/", "~");
 }
+
+/// An upload that nobody holds: it owns itself from its start until it has told its result.
+class DetachedUpload : public FileUpload {
+public:
+    explicit DetachedUpload(std::function<void(HTTPResult::Ref)> onResult) : _onResult(std::move(onResult))
+    {
+        const auto fail = [this] { report(HTTPResult::HTTP_FAILURE); };
+        addEventListener(HttpErrorEvent::IO_ERROR, fail);
+        addEventListener(HttpErrorEvent::SECURITY_ERROR, fail);
+        addEventListener(
+            Event::COMPLETE,
+            [this] { report(data() == "1" ? HTTPResult::SUCCESS : HTTPResult::REJECTED_BY_SERVER); },
+            {.priority = -1});
+    }
+
+    void launch(const HttpRequest& request, const File& file)
+    {
+        upload(request, file.hostPath());
+        _self = keepAlive();
+    }
+
+private:
+    void report(HTTPResult::Ref result)
+    {
+        _self.reset(); // the dispatch that brought the result holds on until it is over
+        if (_onResult)
+            _onResult(result);
+    }
+
+    std::function<void(HTTPResult::Ref)> _onResult;
+    std::shared_ptr<const Object> _self;
+};
 
 } // namespace
 
@@ -198,6 +233,38 @@ QString Utils::getEncoded(const File& file, bool base64, bool zip)
 {
     const QByteArray bytes = zip ? zipArchive(file.name(), file.read()) : file.read();
     return QString::fromUtf8(QByteArrayView(base64 ? bytes.toBase64() : bytes));
+}
+
+File Utils::takeScreenshot(Stage& stage)
+{
+    QBuffer png;
+    if (!stage.snapshot().save(&png, "PNG"))
+        throw IOError("Cannot encode the screenshot");
+    const File file = File::applicationStorageDirectory().resolvePath(
+        formatText("screenshot_{0}.png", Clock::instance().now().count()));
+    file.write(png.data());
+    return file;
+}
+
+bool Utils::httpUploadFile(const QString& url, const File& file, std::function<void()> onOpen,
+                           std::function<void(ProgressEvent&)> onProgress, std::function<void()> onComplete,
+                           std::function<void(HTTPResult::Ref)> onResult, const FormVariables& variables)
+{
+    const auto upload = std::make_shared<DetachedUpload>(std::move(onResult));
+    if (onOpen)
+        upload->addEventListener(FileUpload::OPEN, std::move(onOpen));
+    if (onProgress)
+        upload->addEventListener(ProgressEvent::PROGRESS, std::move(onProgress));
+    if (onComplete) // guarded, since the result is still to be told in the same dispatch
+        upload->addEventListener(Event::COMPLETE, [onComplete] { guarded(onComplete); });
+
+    try {
+        upload->launch({url, variables}, file);
+        return true;
+    } catch (const Error& error) {
+        logger.error("httpUploadFile failed: {0}\n{1}", error.message(), [&] { return error.stackTrace(); });
+        return false;
+    }
 }
 
 void Utils::sendEMail(const QString& address, const QString& subject, const QString& body, bool prefix)

@@ -1,10 +1,15 @@
 #pragma once
 
-#include "framework/Namespace.h"
+#include "framework/logic/network/HTTPResult.h"
 #include "platform/runtime/collections/ItemList.h"
 #include "platform/runtime/files/File.h"
+#include "platform/runtime/net/FileUpload.h"
 
 #include <QDateTime>
+
+namespace platform {
+class Stage;
+}
 
 namespace sarvint {
 
@@ -58,6 +63,15 @@ public:
     /// Packs the file into an archive beside it, and gives that.
     static File getZipFile(const File& file);
     static QString getEncoded(const File& file, bool base64, bool zip = false);
+    /// Writes the whole stage as a PNG file into the application's storage, and gives that file.
+    static File takeScreenshot(Stage& stage);
+    /// Posts the file with the variables. Any listener may be empty. `onResult` is called once, unless the
+    /// upload cannot even start: that is logged and gives false.
+    static bool httpUploadFile(const QString& url, const File& file, std::function<void()> onOpen,
+                               std::function<void(ProgressEvent&)> onProgress,
+                               std::function<void()> onComplete,
+                               std::function<void(HTTPResult::Ref)> onResult,
+                               const FormVariables& variables = {});
 
     // The device
 

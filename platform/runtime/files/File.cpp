@@ -97,7 +97,7 @@ std::unique_ptr<QFile> File::openForReading() const
 
 void File::write(const QByteArray& content) const
 {
-    parent().createDirectory();
+    File(hostPath()).parent().createDirectory();
     QSaveFile file(hostPath());
     if (file.open(QIODevice::WriteOnly)) {
         // A file system without permissions, as memory cards have, refuses this and is usable all the same.

@@ -6,7 +6,7 @@
 #include "framework/logic/parsing/XMLHandler.h"
 #include "platform/runtime/system/Device.h"
 #include "tests/support/RecordingUrlLauncher.h"
-#include "tests/support/Testing.h"
+#include "tests/support/Screen.h"
 
 #include <QUrlQuery>
 
@@ -122,6 +122,14 @@ TEST(Utils, PacksAndEncodesFiles)
     EXPECT_EQ(Utils::getEncoded(file, true), "R3LDvMOfZQ==");
     inStorage("sent").write(QByteArray::fromBase64(Utils::getEncoded(file, true, true).toLatin1()));
     EXPECT_EQ(unzipped(inStorage("sent"), "grüße.txt"), "Grüße");
+}
+
+TEST(Utils, AScreenshotShowsTheWholeStage)
+{
+    const Screen screen;
+    const File file = Utils::takeScreenshot(screen.stage());
+    EXPECT_EQ(file, inStorage(formatText("screenshot_{0}.png", Clock::instance().now().count())));
+    EXPECT_EQ(QImage::fromData(file.read(), "PNG").size(), Device::current().screenSize);
 }
 
 TEST(Utils, HandsAMailOverAsALinkThatAMailProgramCanRead)
