@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/configuration/theme/BasicsColorTheme.h"
+#include "framework/configuration/theme/ColorProvider.h"
+#include "tests/support/Testing.h"
+
+namespace rig {
+
+/// A fixture with the base theme set up, as everything needs it that is a task: its states have colours.
+class Themed : public testing::Test {
+protected:
+    Themed() { sarvint::ColorProvider::setup(std::make_shared<sarvint::BasicsColorTheme>()); }
+};
+
+} // namespace rig
