@@ -125,6 +125,8 @@ BUILD_PROPERTY(source, setSource)
 BUILD_PROPERTY(scaleMode, setScaleMode)
 BUILD_PROPERTY(selected, setSelected)
 BUILD_PROPERTY(displayAsPassword, setDisplayAsPassword)
+BUILD_PROPERTY(stroke, setStroke)
+BUILD_PROPERTY(filling, setFill)
 
 } // namespace with
 } // namespace platform
