@@ -23,6 +23,13 @@ constexpr auto wordsOf(VerticalAlign)
     return std::array{"top", "middle", "bottom", "justify"};
 }
 
+/// The share of the spare room that goes before what is aligned.
+template<class Align>
+constexpr double shareBefore(Align align)
+{
+    return std::array{0.0, 0.5, 1.0, 0.0}[static_cast<std::size_t>(align)];
+}
+
 /// The platform's own measures (touch targets, default skins) in the device's pixels; the unit is 1/160 inch.
 double densityPixels(double units);
 

@@ -56,8 +56,10 @@ void UIComponent::setPercentSize(AxisConstraints& axis, std::optional<double> pe
 
 void UIComponent::constrain(double& field, double value)
 {
-    if (!std::isnan(value) && std::exchange(field, value) != value)
-        invalidateParentLayout();
+    if (std::isnan(value) || std::exchange(field, value) == value)
+        return;
+    invalidateSize(); // a text wraps at the limit
+    invalidateParentLayout();
 }
 
 void UIComponent::constrain(std::optional<double>& field, std::optional<double> value)

@@ -22,11 +22,9 @@ double BoxLayout::gapsBetween(const Items& items) const
     return items.empty() ? 0 : _gap * static_cast<double>(items.size() - 1);
 }
 
-/// The share of the spare room that goes before the content.
 double BoxLayout::alignment(Qt::Orientation axis) const
 {
-    constexpr std::array shares{0.0, 0.5, 1.0, 0.0};
-    return shares[axis == Qt::Horizontal ? std::size_t(_horizontalAlign) : std::size_t(_verticalAlign)];
+    return axis == Qt::Horizontal ? shareBefore(_horizontalAlign) : shareBefore(_verticalAlign);
 }
 
 bool BoxLayout::stretchesAcross() const

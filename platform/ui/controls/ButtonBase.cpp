@@ -1,0 +1,115 @@
+#include "platform/ui/controls/ButtonBase.h"
+
+#include "platform/ui/controls/Label.h"
+
+namespace platform {
+namespace {
+
+constexpr auto SHORTEST_PRESS = 100ms;
+constexpr ListenerOptions FIRST{.priority = std::numeric_limits<int>::max()};
+
+} // namespace
+
+ButtonBase::ButtonBase()
+{
+    setMouseChildren(false);
+    setTabEnabled(true);
+    addEventListener(MouseEvent::ROLL_OVER, this, [this] { setFlag(_hovered, true); });
+    addEventListener(MouseEvent::ROLL_OUT, this, [this] { setFlag(_hovered, false); });
+    addEventListener(MouseEvent::MOUSE_DOWN, this, [this] {
+        _pointerDown = true;
+        showPress();
+    });
+    addEventListener(MouseEvent::MOUSE_UP, this, [this] { setFlag(_pointerDown, false); });
+    addEventListener(MouseEvent::RELEASE_OUTSIDE, this, &ButtonBase::dropPress);
+    addEventListener(MouseEvent::PRESS_CANCELED, this, &ButtonBase::dropPress);
+    addEventListener(REMOVED_FROM_STAGE, this, &ButtonBase::dropPress);
+    addEventListener(MouseEvent::CLICK, this, &ButtonBase::clicked, FIRST);
+    addEventListener(KeyboardEvent::KEY_DOWN, this, &ButtonBase::onKeyDown);
+    addEventListener(KeyboardEvent::KEY_UP, this, &ButtonBase::onKeyUp);
+    addEventListener(FocusEvent::FOCUS_OUT, this, [this] { setFlag(_keyDown, false); });
+}
+
+void ButtonBase::setLabel(const QString& label)
+{
+    const auto guard = keepAlive();
+    if (changeProperty("label", _label, label))
+        showLabel();
+}
+
+void ButtonBase::showLabel()
+{
+    if (auto* display = skinPart<Label>("labelDisplay"))
+        display->setText(_label);
+}
+
+void ButtonBase::partAdded(std::string_view name, UIComponent&)
+{
+    if (name == "labelDisplay")
+        showLabel();
+}
+
+ButtonBase::Interaction ButtonBase::interaction() const
+{
+    if (!enabled())
+        return Interaction::Disabled;
+    if (_pointerDown ? _hovered : _keyDown || _afterglow.running())
+        return Interaction::Down;
+    return _hovered ? Interaction::Over : Interaction::Up;
+}
+
+std::string_view ButtonBase::currentSkinState() const
+{
+    constexpr std::array STATES{"up", "over", "down", "disabled"};
+    return STATES[std::size_t(interaction())];
+}
+
+void ButtonBase::setFlag(bool& flag, bool value)
+{
+    if (std::exchange(flag, value) != value)
+        invalidateSkinState();
+}
+
+void ButtonBase::showPress()
+{
+    _afterglow.start(SHORTEST_PRESS, [this] { invalidateSkinState(); });
+    invalidateSkinState();
+}
+
+void ButtonBase::dropPress()
+{
+    _pointerDown = _keyDown = false;
+    _afterglow.stop();
+    invalidateSkinState();
+}
+
+void ButtonBase::onKeyDown(KeyboardEvent& event)
+{
+    const bool isEnter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    if (event.isDefaultPrevented() || (!isEnter && event.key() != Qt::Key_Space))
+        return;
+    event.preventDefault();
+    if (event.isRepeat())
+        return;
+    showPress();
+    if (isEnter)
+        click();
+    else
+        _keyDown = true;
+}
+
+void ButtonBase::onKeyUp(KeyboardEvent& event)
+{
+    if (event.key() != Qt::Key_Space || event.isRepeat() || !_keyDown)
+        return;
+    event.preventDefault();
+    setFlag(_keyDown, false);
+    click();
+}
+
+void ButtonBase::click()
+{
+    dispatchEvent(MouseEvent(MouseEvent::CLICK, stageBounds().center()));
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QCache>
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+
+namespace platform {
+
+/// Renders each picture once for each size in dots, and forgets the least used ones when they take too much
+/// memory.
+class PictureCache {
+public:
+    static PictureCache& instance();
+
+    /// The picture's own size; invalid when it cannot be read.
+    QSizeF naturalSize(const QString& source);
+    /// `smooth` matters only for a bitmap: a vector picture is sharp at any size.
+    QPixmap pixmap(const QString& source, QSize dots, bool smooth);
+
+private:
+    PictureCache() = default;
+
+    static constexpr qsizetype CAPACITY_BYTES = 8 << 20;
+
+    QHash<QString, QSizeF> _naturalSizes;
+    QCache<QString, QPixmap> _pixmaps{CAPACITY_BYTES};
+};
+
+} // namespace platform
