@@ -18,7 +18,8 @@ TEST(Image, FitsItsPictureAsTheScaleModeSays)
     };
     Screen screen;
     screen.stage().setStyle("backgroundColor", 0x00FF00);
-    const auto image = screen.show(make<Image>(with::source(bannerPicture()), with::width(100), with::height(100)));
+    const auto image =
+        screen.show(make<Image>(with::source(bannerPicture()), with::width(100), with::height(100)));
     for (const auto& [mode, topLeft, middleLeft] : cases) {
         image->setScaleMode(mode);
         screen.settle();
@@ -38,7 +39,7 @@ TEST(Image, IsReadyOnlyWithAPictureThatLoads)
     EXPECT_EQ(image->sourceWidth(), 200);
     EXPECT_EQ(image->width(), 40);
 
-    image->setSource(":/images/missing.svg");
+    image->setSource(":/images/no-such-picture.svg");
     screen.settle();
     EXPECT_TRUE(std::isnan(image->sourceWidth()));
     EXPECT_EQ(notices, 1);

@@ -37,11 +37,11 @@ TEST(Label, TruncatesAtItsLineLimitOrItsHeight)
         int limit;
         double height;
         LineBreak lineBreak;
-        const char* shown;
+        QString shown;
     } cases[] = {
         {FOX, 1, AUTO, LineBreak::ToFit, "The quick brown…"},
-        {FOX, -1, 60, LineBreak::ToFit, "The quick brown\nfox jumps over t…"},
-        {FOX, 0, 60, LineBreak::ToFit, "The quick brown\nfox jumps over the\nlazy dog"},
+        {FOX, -1, 70, LineBreak::ToFit, "The quick brown\nfox jumps over t…"},
+        {FOX, 0, 70, LineBreak::ToFit, "The quick brown\nfox jumps over the\nlazy dog"},
         {FOX + "\nend", 3, AUTO, LineBreak::Explicit, "The quick brown…\nend"},
         {"one\r\n\ntwo\nthree", 3, AUTO, LineBreak::ToFit, "one\n\ntwo…"},
         {"one\ntwo\n", 2, AUTO, LineBreak::ToFit, "one\ntwo"},
@@ -50,11 +50,11 @@ TEST(Label, TruncatesAtItsLineLimitOrItsHeight)
     };
     Screen screen;
     for (const auto& [text, limit, height, lineBreak, shown] : cases) {
-        const auto label = screen.show(make<Label>(with::text(text), with::width(200), with::height(height),
-                                                   with::maxDisplayedLines(limit),
-                                                   with::style("lineBreak", lineBreak)));
+        const auto label =
+            screen.show(make<Label>(with::text(text), with::width(200), with::height(height),
+                                    with::maxDisplayedLines(limit), with::style("lineBreak", lineBreak)));
         EXPECT_EQ(label->displayedText(), shown);
-        EXPECT_EQ(label->isTruncated(), QString(shown).contains("…")) << shown;
+        EXPECT_EQ(label->isTruncated(), shown.contains("…"));
     }
 }
 
