@@ -1,6 +1,8 @@
 #include "framework/components/lnf/configuration/LnFGUIConfigurationManager.h"
 
+#include "framework/components/lnf/LnFXLabel.h"
 #include "framework/components/lnf/LnFXSimpleRect.h"
+#include "framework/components/lnf/configuration/setups/LnFXLabelCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXSimpleRectCfg.h"
 
 namespace sarvint {
@@ -12,6 +14,7 @@ struct Default {
 };
 
 constexpr Default DEFAULTS[] = {
+    {typeOf<LnFXLabel>, typeOf<LnFXLabelCfg>},
     {typeOf<LnFXSimpleRect>, typeOf<LnFXSimpleRectCfg>},
 };
 

@@ -1,4 +1,5 @@
 #include "framework/components/lnf/LnFXGroup.h"
+#include "framework/components/lnf/LnFXLabel.h"
 #include "framework/components/lnf/LnFXSimpleRect.h"
 #include "framework/components/lnf/configuration/LnFGUIConfigurationManager.h"
 #include "framework/components/lnf/configuration/setups/LnFXSimpleRectCfg.h"
@@ -103,6 +104,7 @@ TEST(Configurable, RefusesUnknownKeysAndValuesOfTheWrongKind)
               "de.sarvint.components.lnf::LnFXGroup::setGUIConfigurationValue Method must cannot be called - "
               "must be subclassed!");
     EXPECT_THROW(rect->setGUIConfigurationValue("BACKGROUND_COLOR", "red"), TypeError);
+    EXPECT_THROW(make<LnFXLabel>()->setGUIConfigurationValue("TEXT_ALIGN", "sideways"), TypeError);
     EXPECT_THROW(rect->setGuiConfiguration(nullptr), TypeError);
 }
 
