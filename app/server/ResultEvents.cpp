@@ -2,31 +2,40 @@
 
 #include "platform/runtime/xml/XmlElement.h"
 
+#include <charconv>
+
 namespace orvane {
 namespace {
 
 /// 0, for unknown, unless the text is a whole number.
 double toTime(const TextMessage::StoredText& text)
 {
-    return text ? static_cast<double>(QByteArrayView(*text).toLongLong()) : 0;
+    if (!text)
+        return 0;
+    const QByteArrayView digits = QByteArrayView(*text).trimmed();
+    std::int64_t time = 0;
+    return std::from_chars(digits.begin(), digits.end(), time).ptr == digits.end() ? static_cast<double>(time)
+                                                                                   : 0;
 }
 
 /// One pass over the children, since this runs for every message of a long list.
 TextMessage::Fields readMessage(const XmlElement& element)
 {
+    struct Slot {
+        std::string_view name;
+        TextMessage::StoredText* text;
+    };
     TextMessage::Fields fields;
     TextMessage::StoredText isUnread, creationTime, updateTime;
-    const std::pair<std::string_view, TextMessage::StoredText*> texts[] = {
+    const Slot slots[] = {
         {"id", &fields.messageId},       {"title", &fields.title},       {"content", &fields.content},
         {"sender", &fields.sender},      {"receiver", &fields.receiver}, {"isUnread", &isUnread},
         {"creationTime", &creationTime}, {"updateTime", &updateTime},
     };
     for (const XmlElement& child : element.children()) {
-        const std::string_view childName = child.name();
-        for (const auto& [name, text] : texts) {
-            if (name == childName && !*text)
-                *text = child.utf8Text();
-        }
+        const auto slot = std::ranges::find(slots, child.name(), &Slot::name);
+        if (slot != std::end(slots) && !*slot->text)
+            *slot->text = child.utf8Text();
     }
     fields.isRead = isUnread == "false";
     fields.creationTime = toTime(creationTime);

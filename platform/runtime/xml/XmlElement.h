@@ -86,7 +86,7 @@ public:
     Children begin() const { return *this; }
     std::default_sentinel_t end() const { return {}; }
 
-    XmlElement operator*() const { return _current; }
+    const XmlElement& operator*() const { return _current; }
     Children& operator++();
     void operator++(int) { ++*this; }
     bool operator==(std::default_sentinel_t) const { return !_current._node; }
