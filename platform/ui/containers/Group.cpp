@@ -85,6 +85,14 @@ void Group::setScrollPosition(QPointF position)
     scrollPositionChanged();
 }
 
+std::vector<QRectF> Group::elementBoundsAround(Qt::Orientation, double) const
+{
+    std::vector<QRectF> boxes;
+    for (const UIComponent* element : inLayout(elements()))
+        boxes.emplace_back(element->position(), element->size());
+    return boxes;
+}
+
 void Group::setContentSize(QSizeF size)
 {
     changeProperty("contentWidth", _contentWidth, size.width());

@@ -53,6 +53,8 @@ public:
     {
         setScrollPosition({_horizontalScrollPosition, position});
     }
+    /// The boxes among which a scroller looks for the one to snap to; at least those next to the position.
+    virtual std::vector<QRectF> elementBoundsAround(Qt::Orientation axis, double position) const;
 
 protected:
     /// Invalid for none.

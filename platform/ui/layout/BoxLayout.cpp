@@ -38,7 +38,7 @@ QSizeF BoxLayout::measure(const Items& items) const
     double main = gapsBetween(items);
     double cross = 0;
     for (const UIComponent* item : items) {
-        main += along(_axis, item->preferredSize());
+        main += uniformSize().value_or(along(_axis, item->preferredSize()));
         cross = std::max(cross, along(crossAxis(), item->preferredSize()));
     }
     return sizeOf(std::ceil(main), std::ceil(cross)).grownBy(_padding);
@@ -47,6 +47,8 @@ QSizeF BoxLayout::measure(const Items& items) const
 /// The size of each element along the axis.
 std::vector<double> BoxLayout::distribute(const Items& items, double available) const
 {
+    if (const auto size = uniformSize())
+        return std::vector(items.size(), std::round(*size));
     const auto wish = [&](std::size_t index) -> const AxisConstraints& {
         return items[index]->constraints(_axis);
     };
@@ -115,6 +117,11 @@ QSizeF BoxLayout::arrange(const Items& items, QSizeF size) const
         widest = std::max(widest, cross);
     }
     return sizeOf(used + gapsBetween(items), widest).grownBy(_padding);
+}
+
+std::optional<Grid> VerticalLayout::grid(double width, QSizeF) const
+{
+    return Grid{padding(), 1, std::max(width - paddingLeft() - paddingRight(), 0.0), _rowHeight, 0, gap()};
 }
 
 } // namespace platform

@@ -2,8 +2,6 @@
 
 #include "platform/ui/layout/Layout.h"
 
-#include <QMarginsF>
-
 namespace platform {
 
 /// Elements in a row or a column. Those with a percent size share what the others leave.
@@ -37,6 +35,10 @@ public:
     QSizeF measure(const Items& items) const override;
     QSizeF arrange(const Items& items, QSizeF size) const override;
 
+protected:
+    /// The size that every element gets along the axis, whatever it asks for.
+    virtual std::optional<double> uniformSize() const { return std::nullopt; }
+
 private:
     void changeSide(void (QMarginsF::*side)(qreal), double value);
     Qt::Orientation crossAxis() const { return _axis == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal; }
@@ -63,6 +65,19 @@ class VerticalLayout : public BoxLayout {
     REFLECT(VerticalLayout, "platform.ui", BoxLayout)
 public:
     VerticalLayout() : BoxLayout(Qt::Vertical) {}
+
+    /// None gives each row its own height.
+    std::optional<double> rowHeight() const { return _rowHeight; }
+    void setRowHeight(std::optional<double> height) { change(_rowHeight, height); }
+
+    /// One column over the whole width.
+    std::optional<Grid> grid(double width, QSizeF typical) const override;
+
+protected:
+    std::optional<double> uniformSize() const override { return _rowHeight; }
+
+private:
+    std::optional<double> _rowHeight;
 };
 
 } // namespace platform

@@ -2,9 +2,26 @@
 
 #include "platform/ui/core/UIComponent.h"
 
+#include <QMarginsF>
+
 namespace platform {
 
 class Group;
+
+/// Lines of equal cells: a form in which the place of any element is known without the others.
+struct Grid {
+    QMarginsF padding;
+    int columns = 1;
+    double columnWidth = 0;
+    /// None when each row is as high as its element asks.
+    std::optional<double> rowHeight;
+    double horizontalGap = 0;
+    double verticalGap = 0;
+
+    int rowsFor(int elements) const { return (elements + columns - 1) / columns; }
+    double leftOf(int column) const { return padding.left() + column * (columnWidth + horizontalGap); }
+    double width() const { return leftOf(columns) - horizontalGap + padding.right(); }
+};
 
 /// Sizes and places the elements of one group, on whole pixels.
 class Layout : public Object {
@@ -16,6 +33,9 @@ public:
     virtual QSizeF measure(const Items& items) const = 0;
     /// Gives the size that the content then has, which may exceed the one given.
     virtual QSizeF arrange(const Items& items, QSizeF size) const = 0;
+    /// The layout at that width, for elements like the typical one. A data group whose layout is a grid makes
+    /// only the rows in view.
+    virtual std::optional<Grid> grid(double /*width*/, QSizeF /*typical*/) const { return std::nullopt; }
 
 protected:
     /// Stores a property of the layout; a new value has the group laid out again.
