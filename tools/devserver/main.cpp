@@ -109,19 +109,19 @@ pid_t spawn(char** command)
     return child;
 }
 
-/// The status to end with, when the signal means the end.
-std::optional<int> handleSignal(int signals, std::optional<pid_t> child)
+/// The status to end with, when the signal means the end. The child is 0 when there is none.
+std::optional<int> handleSignal(int signals, pid_t child)
 {
     signalfd_siginfo signal;
     if (read(signals, &signal, sizeof signal) != sizeof signal)
         return std::nullopt;
     if (signal.ssi_signo == SIGCHLD) {
-        if (int status = 0; child && waitpid(*child, &status, WNOHANG) == child)
+        if (int status = 0; child && waitpid(child, &status, WNOHANG) == child)
             return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     } else if (!child) {
         return EXIT_SUCCESS;
     } else if (signal.ssi_signo != SIGINT || signal.ssi_code != SI_KERNEL) { // Ctrl+C reaches it anyway
-        kill(*child, static_cast<int>(signal.ssi_signo));
+        kill(child, static_cast<int>(signal.ssi_signo));
     }
     return std::nullopt;
 }
@@ -145,7 +145,7 @@ int run(char** command)
     say("The local server listens on port " + std::to_string(server.port()) + '.');
     say(std::string("Log in as ") + settings::DEMO_USER + " with the password " + settings::DEMO_PASSWORD);
     say("Confirmation codes appear here. Type a line, and it arrives as a new message.");
-    const auto child = *command ? std::optional(spawn(command)) : std::nullopt;
+    const pid_t child = *command ? spawn(command) : 0;
 
     Terminal terminal(server);
     std::array<pollfd, 2> sources{{{STDIN_FILENO, POLLIN}, {signals, POLLIN}}};
