@@ -19,7 +19,7 @@ const ConfigurationKeys& LnFXLabel::CFG_KEYS()
             {CFG_KEY_PADDING_TOP_DP, PLAIN(setPaddingTopDP)},
             {CFG_KEY_PADDING_BOTTOM_DP, PLAIN(setPaddingBottomDP)},
             {CFG_KEY_VERTICAL_ALIGN, toStyle<VerticalAlign>("verticalAlign")},
-            {CFG_KEY_TEXT_ALIGN, toStyle<HorizontalAlign>("textAlign")},
+            {CFG_KEY_TEXT_ALIGN, toStyle<TextAlign>("textAlign")},
             {CFG_KEY_TEXT_DECORATION, toStyle<TextDecoration>("textDecoration")},
             {CFG_KEY_TEXT_INDENT, toStyle<double>("textIndent")},
             {CFG_KEY_ALPHA, PLAIN(setAlpha)},

@@ -44,7 +44,7 @@ public:
     void setPaddingTopDP(double dp) override { route(CFG_KEY_PADDING_TOP_DP, dp); }
     void setPaddingBottomDP(double dp) override { route(CFG_KEY_PADDING_BOTTOM_DP, dp); }
     void setVerticalAlign(VerticalAlign align) { route(CFG_KEY_VERTICAL_ALIGN, align); }
-    void setTextAlign(HorizontalAlign align) { route(CFG_KEY_TEXT_ALIGN, align); }
+    void setTextAlign(TextAlign align) { route(CFG_KEY_TEXT_ALIGN, align); }
     void setTextDecoration(TextDecoration decoration) { route(CFG_KEY_TEXT_DECORATION, decoration); }
     void setTextIndent(double indent) { route(CFG_KEY_TEXT_INDENT, indent); }
     void setAlpha(double alpha) override { route(CFG_KEY_ALPHA, alpha); }

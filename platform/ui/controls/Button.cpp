@@ -35,7 +35,7 @@ void ButtonSkin::createChildren()
             .holding({
                 make<Image>(into(_icon), asPart(this, "iconDisplay")),
                 make<Label>(asPart(this, "labelDisplay"), with::fillWidth, with::maxDisplayedLines(1),
-                            with::style("textAlign", HorizontalAlign::Center)),
+                            with::style("textAlign", TextAlign::Center)),
             }),
     });
 }

@@ -50,7 +50,7 @@ void Label::updateFormat()
         .font = styledFont(*this),
         .indent = style<double>("textIndent"),
         .wraps = style<LineBreak>("lineBreak") == LineBreak::ToFit,
-        .justified = style<HorizontalAlign>("textAlign") == HorizontalAlign::Justify,
+        .justified = style<TextAlign>("textAlign") == TextAlign::Justify,
         .indicator = truncationIndicator(),
     };
     if (std::exchange(_format, format) != format)
@@ -109,7 +109,7 @@ void Label::updateDisplayList(QSizeF size)
 
     const double spare = std::max(_textBox.height() - lines.size().height(), 0.0);
     _textBox.translate(0, std::round(spare * shareBefore(style<VerticalAlign>("verticalAlign"))));
-    _alignment = shareBefore(style<HorizontalAlign>("textAlign"));
+    _alignment = shareBefore(style<TextAlign>("textAlign"));
     _color = textColor();
     const auto background = style<std::optional<Rgb>>("backgroundColor");
     _background = background ? toColor(*background, style("backgroundAlpha", 1.0)) : QColor();
