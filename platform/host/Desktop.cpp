@@ -1,5 +1,6 @@
 #include "platform/host/Desktop.h"
 
+#include "platform/host/DesktopKeychain.h"
 #include "platform/host/DesktopNetworkInfo.h"
 #include "platform/host/DesktopPush.h"
 #include "platform/host/DesktopSound.h"
@@ -15,6 +16,7 @@ namespace {
 
 void installServices()
 {
+    Service<Keychain>::install(std::make_shared<DesktopKeychain>());
     Service<NetworkInfo>::install(std::make_shared<DesktopNetworkInfo>());
     Service<UrlLauncher>::install(std::make_shared<DesktopUrlLauncher>());
     Service<PushExtension>::install(std::make_shared<DesktopPush>());

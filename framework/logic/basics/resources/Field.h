@@ -99,7 +99,7 @@ template<class T>
 class Field : public FieldBase {
 public:
     struct Options {
-        T initial{};
+        T initial;
         /// For `setProperty` only, which then raises READ_ONLY.
         bool readOnly = false;
         /// The value is masked wherever it would become text.

@@ -1,0 +1,132 @@
+#include "app/server/settings/OrvaneSettingsManager.h"
+
+#include "framework/logic/logging/LogSetup.h"
+#include "framework/logic/system/SystemResources.h"
+#include "tests/support/FakeKeychain.h"
+#include "tests/support/Testing.h"
+
+using namespace rig;
+using namespace orvane;
+
+namespace {
+
+OrvaneSettingsManager& manager()
+{
+    return OrvaneSettingsManager::instance();
+}
+
+bool isStored(bool encrypted)
+{
+    return SettingsManager().has(SystemResources::ApplicationID(), encrypted);
+}
+
+/// What the next start would find.
+std::optional<QString> storedPassword()
+{
+    const auto root = SettingsManager().get(SystemResources::ApplicationID(), true);
+    return root.object<OrvaneSettingsEncrypted_V1>()->credentialSettings().credentials()->password();
+}
+
+void rememberLogin(OrvaneCredentialSettings& settings)
+{
+    settings.credentials()->setUsername("ann");
+    settings.credentials()->setPassword("hunter2");
+    settings.setSaveCredentials(true);
+    settings.setStreet("Elm Street");
+    settings.setZip("12345");
+}
+
+void storeLoginOfAnEarlierRun()
+{
+    const auto root = std::make_shared<OrvaneSettingsEncrypted_V1>();
+    rememberLogin(root->credentialSettings());
+    SettingsManager().set(SystemResources::ApplicationID(), root, true);
+}
+
+} // namespace
+
+TEST(OrvaneSettingsManager, BothTreesSurviveARestartAndNoPasswordIsLogged)
+{
+    manager().init();
+    EXPECT_FALSE(isStored(true) || isStored(false));
+    manager().getLogfileSettings().setEnableDebugLogging(false);
+    {
+        const LogCapture log;
+        rememberLogin(manager().getCredentialSettings());
+        manager().saveSettings(false);
+        EXPECT_TRUE(log.text().contains("E:CREDENTIALS") && log.text().contains("_value=ann"));
+        EXPECT_FALSE(log.text().contains("hunter2"));
+    }
+    manager().getCredentialSettings().resetCredentials();
+    manager().getLogfileSettings().setEnableDebugLogging(true);
+
+    manager().init();
+    const auto& settings = manager().getCredentialSettings();
+    EXPECT_TRUE(settings.credentials()->equals(Credentials("ann", "hunter2")));
+    EXPECT_TRUE(settings.saveCredentials());
+    EXPECT_EQ(settings.street() + settings.zip() + settings.phoneNumber(), "Elm Street12345");
+    EXPECT_EQ(settings.elements()->length(), 8);
+    EXPECT_FALSE(LogSetup::LOG_DEBUG_ENABLED);
+}
+
+TEST(OrvaneSettingsManager, ATreeOfAnotherVersionOrClassIsWiped)
+{
+    for (const int low : {1, 2}) {
+        const auto version = std::make_shared<MigratableVersion>(0, 0, low);
+        manager().set(SystemResources::ApplicationID(), std::make_shared<CredentialSettings>(version), true);
+        manager().init();
+        EXPECT_FALSE(isStored(true));
+        EXPECT_EQ(manager().getCredentialSettings().credentials()->username(), "");
+    }
+}
+
+TEST(OrvaneSettingsManager, AKeychainThatFailsAtTheStartDoesNotCostTheLogin)
+{
+    auto& keychain = FakeKeychain::install();
+    storeLoginOfAnEarlierRun();
+    keychain.failsToRead = true;
+    manager().init();
+    EXPECT_EQ(manager().getCredentialSettings().credentials()->password(), "");
+    keychain.failsToRead = false;
+    EXPECT_EQ(storedPassword(), "hunter2");
+}
+
+TEST(OrvaneSettingsManager, ABurstOfRequestsIsWrittenOnceAfterTheQuietTime)
+{
+    manager().init();
+    const LogCapture log;
+    manager().saveSettings(true, false, true);
+    for (int request = 0; request < 4; ++request) {
+        advance(300ms);
+        manager().saveSettings(true, true, false);
+    }
+    EXPECT_FALSE(Frames::instance().isFramePending());
+    advance(1000ms);
+    EXPECT_FALSE(isStored(true) || isStored(false));
+    advance(50ms);
+    EXPECT_TRUE(isStored(true) && isStored(false));
+    EXPECT_EQ(log.lines().count("debug: saved encrypted settings"), 1);
+    EXPECT_EQ(Clock::instance().nextDue(), std::nullopt);
+
+    manager().saveSettings(true, true, false);
+    manager().saveSettings(false, false, false);
+    advance(2s);
+    EXPECT_EQ(log.lines().count("debug: saved encrypted settings"), 2);
+}
+
+TEST(OrvaneSettingsManager, ALogoutIsWrittenAtOnceOnDeactivationAndOnExit)
+{
+    const std::function<void()> endings[] = {[] { Runtime::instance().setActive(false); },
+                                             [] { Runtime::instance().exit(); }};
+    for (const auto& end : endings) {
+        storeLoginOfAnEarlierRun();
+        manager().init();
+        const auto credentials = manager().getCredentialSettings().credentials();
+        manager().deleteLoginSettings();
+        EXPECT_EQ(credentials->password(), "");
+        EXPECT_EQ(manager().getCredentialSettings().street(), "");
+        EXPECT_EQ(storedPassword(), "hunter2");
+        end();
+        EXPECT_EQ(storedPassword(), "");
+    }
+}
