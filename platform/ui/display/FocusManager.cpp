@@ -3,6 +3,8 @@
 #include "platform/ui/display/Stage.h"
 
 #include <QGraphicsItem>
+#include <QGuiApplication>
+#include <QInputMethod>
 
 #include <algorithm>
 #include <limits>
@@ -31,6 +33,11 @@ FocusManager::FocusManager(Stage& stage) : _stage(stage)
 
 void FocusManager::setFocus(DisplayObject* object, bool byKeyboard)
 {
+    // A word that is still being composed belongs to the editor that it was begun in.
+    if (const Weak<DisplayObject> next = object; _focus && _focus != object && _focus->embedsEditor()) {
+        QGuiApplication::inputMethod()->commit();
+        object = next.get();
+    }
     DisplayObject* former = focus();
     if (object == former)
         return;

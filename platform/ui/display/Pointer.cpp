@@ -29,10 +29,7 @@ bool Pointer::press(QPointF position)
     _captor = nullptr;
     _pressed = track(position);
     _down = true;
-    const bool allowed = send(_pressed.get(), MouseEvent::MOUSE_DOWN);
-    if (allowed && _pressed && _pressed->embedsEditor())
-        _pressed->setFocus();
-    return allowed;
+    return send(_pressed.get(), MouseEvent::MOUSE_DOWN);
 }
 
 void Pointer::move(QPointF position)
@@ -57,7 +54,7 @@ void Pointer::release(QPointF position)
         }
         // A tap elsewhere ends editing, but not the keyboard's hold on the control that was tapped.
         if (auto* focus = _stage.focusManager().focus();
-            focus && !focus->contains(step.get()) && !step->contains(focus))
+            focus && !focus->contains(step.get()) && (focus->embedsEditor() || !step->contains(focus)))
             _stage.focusManager().setFocus(nullptr);
         send(step.get(), MouseEvent::CLICK);
         break;

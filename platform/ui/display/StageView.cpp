@@ -8,16 +8,9 @@
 #include <QWheelEvent>
 
 namespace platform {
-namespace {
 
-bool isEditor(const DisplayObject* object)
-{
-    return object && object->embedsEditor();
-}
-
-} // namespace
-
-StageView::StageView(std::shared_ptr<Stage> stage) : QGraphicsView(&stage->scene()), _stage(std::move(stage))
+StageView::StageView(std::shared_ptr<Stage> stage)
+    : QGraphicsView(&stage->scene()), _stage(std::move(stage)), _gesture(_stage->pointer())
 {
     setFrameShape(NoFrame);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -76,44 +69,26 @@ void StageView::resizeEvent(QResizeEvent* event)
     QGraphicsView::resizeEvent(event);
 }
 
-bool StageView::pressReachesEditor(const QMouseEvent& event)
-{
-    if (event.button() != Qt::LeftButton)
-        return false;
-    auto& pointer = _stage->pointer();
-    _editorPressed = false;
-    guarded(
-        [&] { _editorPressed = pointer.press(stagePosition(event)) && isEditor(pointer.pressedObject()); });
-    return _editorPressed;
-}
-
 void StageView::mousePressEvent(QMouseEvent* event)
 {
-    if (pressReachesEditor(*event))
-        QGraphicsView::mousePressEvent(event);
-}
-
-void StageView::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (pressReachesEditor(*event))
-        QGraphicsView::mouseDoubleClickEvent(event);
+    const bool isDoubleClick = event->type() == QEvent::MouseButtonDblClick;
+    if (event->button() == Qt::LeftButton)
+        guarded([&] { _gesture.press(stagePosition(*event), event->modifiers(), isDoubleClick); });
 }
 
 void StageView::mouseMoveEvent(QMouseEvent* event)
 {
-    auto& pointer = _stage->pointer();
-    guarded([&] { pointer.move(stagePosition(*event)); });
-    if (!pointer.isDown() || isEditor(pointer.pressedObject()))
-        QGraphicsView::mouseMoveEvent(event);
+    guarded([&] { _gesture.move(stagePosition(*event)); });
+    if (_stage->pointer().isDown())
+        return;
+    const bool overEditor = EmbeddedEditor::of(_stage->hitTest(stagePosition(*event)));
+    viewport()->setCursor(overEditor ? Qt::IBeamCursor : Qt::ArrowCursor);
 }
 
 void StageView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (std::exchange(_editorPressed, false))
-        QGraphicsView::mouseReleaseEvent(event);
-    guarded([&] { _stage->pointer().release(stagePosition(*event)); });
+    if (event->button() == Qt::LeftButton)
+        guarded([&] { _gesture.release(stagePosition(*event)); });
 }
 
 void StageView::wheelEvent(QWheelEvent* event)
@@ -122,31 +97,32 @@ void StageView::wheelEvent(QWheelEvent* event)
     guarded([&] { _stage->pointer().wheel(stagePosition(*event), steps); });
 }
 
-bool StageView::keyReachesEditor(const QKeyEvent& event)
+void StageView::handleKey(QKeyEvent& event)
 {
     const auto type = event.type() == QEvent::KeyPress ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP;
     const int key = deviceKey(event.key());
     const bool isDeviceKey = key == Qt::Key_Back || key == Qt::Key_Menu;
     if (isDeviceKey && event.isAutoRepeat()) // holding one must not walk back through every screen
-        return false;
-    bool unused = false;
+        return;
     guarded([&] {
-        unused = _stage->sendKey({type, key, event.modifiers(), event.text(), event.isAutoRepeat()});
+        const Weak<DisplayObject> focus = _stage->focusManager().focus();
+        const bool unused =
+            _stage->sendKey({type, key, event.modifiers(), event.text(), event.isAutoRepeat()});
+        if (unused && !isDeviceKey && focus == _stage->focusManager().focus())
+            deliverToEditor(event);
     });
-    return unused && !isDeviceKey && isEditor(_stage->focusManager().focus());
 }
 
-// Straight to the scene: the base would scroll the view with an arrow key that the editor leaves over.
-void StageView::keyPressEvent(QKeyEvent* event)
+void StageView::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (keyReachesEditor(*event))
-        QCoreApplication::sendEvent(scene(), event);
+    guarded([&] { deliverToEditor(*event); });
 }
 
-void StageView::keyReleaseEvent(QKeyEvent* event)
+void StageView::deliverToEditor(QEvent& event)
 {
-    if (keyReachesEditor(*event))
-        QCoreApplication::sendEvent(scene(), event);
+    if (auto* editor = EmbeddedEditor::of(_stage->focusManager().focus()))
+        editor->deliver(event);
+    event.accept();
 }
 
 } // namespace platform

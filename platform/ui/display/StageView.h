@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/display/EmbeddedEditor.h"
+
 #include <QGraphicsView>
 
 #include <memory>
@@ -29,23 +31,24 @@ protected:
     bool focusNextPrevChild(bool) override { return false; } // Tab is a key for the stage
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override { handleKey(*event); }
+    void keyReleaseEvent(QKeyEvent* event) override { handleKey(*event); }
+    void inputMethodEvent(QInputMethodEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     QPointF stagePosition(const QSinglePointEvent& event) const;
-    bool pressReachesEditor(const QMouseEvent& event);
-    bool keyReachesEditor(const QKeyEvent& event);
+    void handleKey(QKeyEvent& event);
+    void deliverToEditor(QEvent& event);
     void fitStage();
 
     std::shared_ptr<Stage> _stage;
+    EditorGesture _gesture;
     double _zoom = 1;
-    bool _editorPressed = false;
 };
 
 } // namespace platform

@@ -1,0 +1,354 @@
+#include "platform/ui/text/TextEditor.h"
+
+#include "platform/runtime/text/Fonts.h"
+#include "platform/ui/display/Graphics.h"
+
+#include <QCommonStyle>
+#include <QCoreApplication>
+#include <QGraphicsProxyWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QValidator>
+#include <QtMath>
+
+namespace platform {
+namespace {
+
+constexpr double PROMPT_ALPHA = 0.55;
+
+int caretWidth()
+{
+    return std::max(1, qRound(densityPixels(1.25)));
+}
+
+/// Draws nothing, and answers alike on every desktop.
+class BareStyle : public QCommonStyle {
+public:
+    static BareStyle* instance()
+    {
+        static auto* style = new BareStyle;
+        return style;
+    }
+
+    void drawPrimitive(PrimitiveElement, const QStyleOption*, QPainter*, const QWidget*) const override {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return metric == PM_TextCursorWidth ? caretWidth()
+                                            : QCommonStyle::pixelMetric(metric, option, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        switch (hint) {
+        case SH_LineEdit_PasswordCharacter: return u'•';
+        case SH_LineEdit_PasswordMaskDelay:
+        case SH_BlinkCursorWhenTextSelected: return 0;
+        default: return QCommonStyle::styleHint(hint, option, widget, result);
+        }
+    }
+};
+
+QFont fontOf(const TextFormat& format)
+{
+    QFont font = format.bold ? fonts::bold(format.size) : fonts::regular(format.size);
+    if (format.font != TextFormat::SANS)
+        font.setFamily(format.font);
+    font.setItalic(format.italic);
+    font.setUnderline(format.underline);
+    return font;
+}
+
+Qt::Alignment alignmentOf(const TextFormat& format)
+{
+    constexpr std::array FLAGS{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
+    return FLAGS[static_cast<std::size_t>(format.align)];
+}
+
+QMargins marginsOf(const TextEditor::Settings& settings)
+{
+    return {qRound(settings.sidePadding + settings.format.blockIndent), 0, qRound(settings.sidePadding), 0};
+}
+
+QPalette paletteOf(const TextEditor::Settings& settings)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::transparent);
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Text, toColor(settings.textColor));
+    palette.setColor(QPalette::PlaceholderText, toColor(settings.textColor, PROMPT_ALPHA));
+    palette.setColor(QPalette::HighlightedText, toColor(settings.selectionColors.text));
+    palette.setColor(QPalette::Highlight, toColor(settings.selectionColors.background));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     toColor(settings.selectionColors.inactiveBackground));
+    return palette;
+}
+
+Qt::InputMethodHints hintsOf(const TextEditor::Settings& settings)
+{
+    constexpr Qt::InputMethodHints VERBATIM = Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText;
+    Qt::InputMethodHints hints;
+    switch (settings.softKeyboardType) {
+    case SoftKeyboardType::Default: break;
+    case SoftKeyboardType::Email: hints = Qt::ImhEmailCharactersOnly | VERBATIM; break;
+    case SoftKeyboardType::Number: hints = Qt::ImhDigitsOnly; break;
+    case SoftKeyboardType::Phone: hints = Qt::ImhDialableCharactersOnly; break;
+    }
+    if (settings.displayAsPassword)
+        hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | VERBATIM;
+    return hints.setFlag(Qt::ImhMultiLine, settings.needsDocument() && settings.multiline);
+}
+
+QString withoutLineBreaks(QString text)
+{
+    return text.remove('\r').remove('\n');
+}
+
+/// A copied line often brings its end along, which would sit in the text unseen.
+class LineBreakRemover : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& caret) const override
+    {
+        caret = static_cast<int>(withoutLineBreaks(text.left(caret)).size());
+        text = withoutLineBreaks(text);
+        return Acceptable;
+    }
+};
+
+class LineEditor : public TextEditor {
+public:
+    explicit LineEditor(QGraphicsItem& parent) : TextEditor(new QLineEdit, parent)
+    {
+        edit().setFrame(false);
+        edit().setValidator(new LineBreakRemover(&edit()));
+    }
+
+    void configure(const Settings& settings, QSizeF size) override
+    {
+        edit().setReadOnly(!settings.editable);
+        edit().setEchoMode(settings.displayAsPassword ? QLineEdit::Password : QLineEdit::Normal);
+        edit().setAlignment(alignmentOf(settings.format) | Qt::AlignVCenter);
+        edit().setTextMargins(marginsOf(settings));
+        edit().setPlaceholderText(settings.prompt);
+        _maxChars = settings.maxChars;
+        makeRoomFor(text());
+        TextEditor::configure(settings, size);
+    }
+
+    QString text() const override { return edit().text(); }
+    void setText(const QString& text) override
+    {
+        makeRoomFor(text);
+        edit().setText(text);
+        if (!edit().hasFocus())
+            edit().home(false);
+    }
+    QString displayText() const override { return edit().displayText(); }
+    QSizeF textSize() const override
+    {
+        const QFontMetricsF metrics(edit().font());
+        return QSize(qCeil(metrics.horizontalAdvance(displayText())), qCeil(metrics.height()));
+    }
+
+    void focus(bool byKeyboard) override
+    {
+        edit().end(false);
+        TextEditor::focus(byKeyboard);
+    }
+    void unfocus() override
+    {
+        TextEditor::unfocus();
+        edit().home(false); // of a long text, show the beginning
+    }
+    void send(QEvent& event) override
+    {
+        makeRoomFor(text());
+        TextEditor::send(event);
+    }
+
+private:
+    QLineEdit& edit() const { return widgetAs<QLineEdit>(); }
+
+    /// The limit is on what the user adds. Qt would also cut a longer text that the program has set.
+    void makeRoomFor(const QString& text)
+    {
+        const int limit = _maxChars > 0 ? std::max(_maxChars, static_cast<int>(text.size()))
+                                        : std::numeric_limits<int>::max();
+        if (limit == edit().maxLength())
+            return;
+        const int caret = edit().cursorPosition();
+        edit().setMaxLength(limit);
+        edit().setCursorPosition(caret);
+    }
+
+    int _maxChars = 0;
+};
+
+class PlainTextEdit : public QTextEdit {
+public:
+    using QTextEdit::setViewportMargins;
+
+    bool multiline = true;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (multiline || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter))
+            QTextEdit::keyPressEvent(event);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        // A press inside the selection would start to drag it out of the window.
+        if (!event->modifiers().testFlag(Qt::ShiftModifier))
+            setTextCursor(cursorForPosition(event->pos()));
+        QTextEdit::mousePressEvent(event);
+    }
+
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (!isReadOnly() && source && source->hasText())
+            insertPlainText(multiline ? source->text() : withoutLineBreaks(source->text()));
+        ensureCursorVisible();
+    }
+};
+
+class DocumentEditor : public TextEditor {
+public:
+    explicit DocumentEditor(QGraphicsItem& parent) : TextEditor(new PlainTextEdit, parent)
+    {
+        edit().setFrameShape(QFrame::NoFrame);
+        edit().setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit().setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit().setCursorWidth(caretWidth());
+        edit().document()->setDocumentMargin(GUTTER);
+    }
+
+    void configure(const Settings& settings, QSizeF size) override
+    {
+        edit().multiline = settings.multiline;
+        edit().setReadOnly(!settings.editable);
+        edit().setPlaceholderText(settings.prompt);
+        const QMargins margins = marginsOf(settings);
+        edit().setViewportMargins(margins);
+        QTextOption option = edit().document()->defaultTextOption();
+        option.setAlignment(alignmentOf(settings.format));
+        edit().document()->setDefaultTextOption(option);
+        // A fixed width, because a hidden widget does not hear of its own.
+        edit().setLineWrapMode(settings.wordWrap ? QTextEdit::FixedPixelWidth : QTextEdit::NoWrap);
+        edit().setLineWrapColumnOrWidth(std::max(1, size.toSize().shrunkBy(margins).width()));
+        TextEditor::configure(settings, size);
+    }
+
+    QString text() const override
+    {
+        // The plain text would have lost its no-break spaces.
+        return edit()
+            .document()
+            ->toRawText()
+            .replace(QChar::ParagraphSeparator, '\n')
+            .replace(QChar::LineSeparator, '\n');
+    }
+    void setText(const QString& text) override { edit().setPlainText(text); }
+    QSizeF textSize() const override
+    {
+        const double height = edit().document()->size().height();
+        return QSize(qCeil(edit().document()->idealWidth()) - 2 * GUTTER, qCeil(height) - 2 * GUTTER);
+    }
+    int numLines() const override
+    {
+        edit().document()->size(); // finishes the layout
+        int lines = 0;
+        for (QTextBlock block = edit().document()->begin(); block.isValid(); block = block.next())
+            lines += block.layout()->lineCount();
+        return lines;
+    }
+    bool scrollByLines(double lines) override
+    {
+        QScrollBar& bar = *edit().verticalScrollBar();
+        const int former = bar.value();
+        bar.setValue(former + qRound(lines * edit().fontMetrics().height()));
+        return bar.value() != former;
+    }
+
+    void unfocus() override
+    {
+        TextEditor::unfocus();
+        QTextCursor cursor = edit().textCursor();
+        cursor.clearSelection();
+        edit().setTextCursor(cursor);
+    }
+    void send(QEvent& event) override
+    {
+        const auto* mouse = dynamic_cast<QMouseEvent*>(&event);
+        if (!mouse)
+            return TextEditor::send(event);
+        QMouseEvent inViewport(mouse->type(), mouse->position() - edit().viewport()->pos(),
+                               mouse->globalPosition(), mouse->button(), mouse->buttons(),
+                               mouse->modifiers());
+        QCoreApplication::sendEvent(edit().viewport(), &inViewport);
+    }
+
+private:
+    PlainTextEdit& edit() const { return widgetAs<PlainTextEdit>(); }
+};
+
+} // namespace
+
+std::shared_ptr<TextEditor> TextEditor::create(const Settings& settings, QGraphicsItem& parent)
+{
+    if (settings.needsDocument())
+        return std::make_shared<DocumentEditor>(parent);
+    return std::make_shared<LineEditor>(parent);
+}
+
+TextEditor::TextEditor(QWidget* widget, QGraphicsItem& parent)
+    : _proxy(std::make_unique<QGraphicsProxyWidget>(&parent)), _widget(widget)
+{
+    widget->setStyle(BareStyle::instance());
+    widget->setAttribute(Qt::WA_NoSystemBackground);
+    widget->setContextMenuPolicy(Qt::NoContextMenu);
+    _proxy->setWidget(widget);
+    _proxy->setMinimumSize(0, 0);
+    // The scene only paints the editor and answers for it to the input method; all input comes through
+    // `send`.
+    _proxy->setAcceptedMouseButtons(Qt::NoButton);
+    _proxy->setAcceptHoverEvents(false);
+    _proxy->setAcceptDrops(false);
+}
+
+TextEditor::~TextEditor() = default;
+
+void TextEditor::configure(const Settings& settings, QSizeF size)
+{
+    _widget->setFont(fontOf(settings.format));
+    _widget->setPalette(paletteOf(settings));
+    _widget->setInputMethodHints(hintsOf(settings));
+    _proxy->setGeometry(QRect({}, size.toSize()));
+}
+
+// The widget's focus, not the proxy's: otherwise the input method is never switched on.
+void TextEditor::focus(bool byKeyboard)
+{
+    _widget->setFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
+
+void TextEditor::unfocus()
+{
+    _proxy->clearFocus();
+    _widget->clearFocus();
+}
+
+void TextEditor::send(QEvent& event)
+{
+    QCoreApplication::sendEvent(_widget, &event);
+}
+
+} // namespace platform
