@@ -26,6 +26,19 @@ void collectTabStops(DisplayObject& object, std::vector<DisplayObject*>& stops)
 
 } // namespace
 
+void drawFocusMark(Graphics& graphics, const QRectF& box, Rgb color)
+{
+    const double weight = std::round(densityPixels(2));
+    const auto ring = [&](double inset, Rgb ringColor) {
+        graphics.stroke(
+            rectPath(box.adjusted(inset, inset, -inset, -inset), CornerRadii::all(2.5 * weight - inset)),
+            QPen(toColor(ringColor), weight));
+    };
+    graphics.clear();
+    ring(weight * 1.25, 0xFFFFFF);
+    ring(weight / 2, color);
+}
+
 FocusManager::FocusManager(Stage& stage) : _stage(stage)
 {
     _mark.sceneItem().setZValue(std::numeric_limits<double>::max());
@@ -70,19 +83,11 @@ void FocusManager::moveFocus(bool forward)
     setFocus(stops.end() - current > 1 ? current[1] : stops.front(), true);
 }
 
-/// Two rings, so that one stands out on any background; inside the object, so that nothing clips them.
 void FocusManager::drawMark()
 {
     const auto* component = _focus->asComponent();
-    const double weight = std::round(densityPixels(2));
-    const auto ring = [&](double inset, Rgb color) {
-        const QRectF rect = _focus->bounds().adjusted(inset, inset, -inset, -inset);
-        _mark.graphics().stroke(rectPath(rect, CornerRadii::all(2.5 * weight - inset)),
-                                QPen(toColor(color), weight));
-    };
-    _mark.graphics().clear();
-    ring(weight * 1.25, 0xFFFFFF);
-    ring(weight / 2, (component ? *component : _stage).style<Rgb>("focusColor"));
+    drawFocusMark(_mark.graphics(), _focus->bounds(),
+                  (component ? *component : _stage).style<Rgb>("focusColor"));
 }
 
 } // namespace platform

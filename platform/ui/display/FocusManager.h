@@ -4,6 +4,9 @@
 
 namespace platform {
 
+/// Two rings, so that one stands out on any background; inside the box, so that nothing clips them.
+void drawFocusMark(Graphics& graphics, const QRectF& box, Rgb color);
+
 /// Knows which object the keys go to, walks the tab order, and marks a focus that the keyboard has moved.
 class FocusManager : public Object {
 public:

@@ -21,6 +21,11 @@ struct Grid {
     int rowsFor(int elements) const { return (elements + columns - 1) / columns; }
     double leftOf(int column) const { return padding.left() + column * (columnWidth + horizontalGap); }
     double width() const { return leftOf(columns) - horizontalGap + padding.right(); }
+    /// For rows that are that high together, each with a gap below it.
+    double heightAround(double rows) const
+    {
+        return padding.top() + std::max(rows - verticalGap, 0.0) + padding.bottom();
+    }
 };
 
 /// Sizes and places the elements of one group, on whole pixels.
