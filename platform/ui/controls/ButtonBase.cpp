@@ -13,7 +13,6 @@ constexpr ListenerOptions FIRST{.priority = std::numeric_limits<int>::max()};
 ButtonBase::ButtonBase()
 {
     setMouseChildren(false);
-    setTabEnabled(true);
     addEventListener(MouseEvent::ROLL_OVER, this, [this] { setFlag(_hovered, true); });
     addEventListener(MouseEvent::ROLL_OUT, this, [this] { setFlag(_hovered, false); });
     addEventListener(MouseEvent::MOUSE_DOWN, this, [this] {
@@ -25,9 +24,6 @@ ButtonBase::ButtonBase()
     addEventListener(MouseEvent::PRESS_CANCELED, this, &ButtonBase::dropPress);
     addEventListener(REMOVED_FROM_STAGE, this, &ButtonBase::dropPress);
     addEventListener(MouseEvent::CLICK, this, &ButtonBase::clicked, FIRST);
-    addEventListener(KeyboardEvent::KEY_DOWN, this, &ButtonBase::onKeyDown);
-    addEventListener(KeyboardEvent::KEY_UP, this, &ButtonBase::onKeyUp);
-    addEventListener(FocusEvent::FOCUS_OUT, this, [this] { setFlag(_keyDown, false); });
 }
 
 void ButtonBase::setLabel(const QString& label)
@@ -53,7 +49,7 @@ ButtonBase::Interaction ButtonBase::interaction() const
 {
     if (!enabled())
         return Interaction::Disabled;
-    if (_pointerDown ? _hovered : _keyDown || _afterglow.running())
+    if (_pointerDown ? _hovered : _key.isDown() || _afterglow.running())
         return Interaction::Down;
     return _hovered ? Interaction::Over : Interaction::Up;
 }
@@ -78,38 +74,9 @@ void ButtonBase::showPress()
 
 void ButtonBase::dropPress()
 {
-    _pointerDown = _keyDown = false;
+    _pointerDown = false;
     _afterglow.stop();
     invalidateSkinState();
-}
-
-void ButtonBase::onKeyDown(KeyboardEvent& event)
-{
-    const bool isEnter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-    if (event.isDefaultPrevented() || (!isEnter && event.key() != Qt::Key_Space))
-        return;
-    event.preventDefault();
-    if (event.isRepeat())
-        return;
-    showPress();
-    if (isEnter)
-        click();
-    else
-        _keyDown = true;
-}
-
-void ButtonBase::onKeyUp(KeyboardEvent& event)
-{
-    if (event.key() != Qt::Key_Space || event.isRepeat() || !_keyDown)
-        return;
-    event.preventDefault();
-    setFlag(_keyDown, false);
-    click();
-}
-
-void ButtonBase::click()
-{
-    dispatchEvent(MouseEvent(MouseEvent::CLICK, stageBounds().center()));
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/time/Clock.h"
+#include "platform/ui/controls/KeyPress.h"
 #include "platform/ui/core/Skin.h"
 
 namespace platform {
@@ -33,14 +34,11 @@ private:
     void showPress();
     void dropPress();
     void showLabel();
-    void onKeyDown(KeyboardEvent& event);
-    void onKeyUp(KeyboardEvent& event);
-    void click();
 
     QString _label;
     bool _hovered = false;
     bool _pointerDown = false;
-    bool _keyDown = false;
+    KeyPress _key{*this, [this](bool down) { down ? showPress() : invalidateSkinState(); }};
     /// Keeps the button down for long enough to be seen, however short the tap.
     Timer _afterglow;
 };
