@@ -36,14 +36,13 @@ public:
     Label& unselectedLabelDisplay() const { return *_unselectedLabel; }
 
 protected:
-    QSizeF labelSize() const;
-
     void hostAttached() override;
     void styleChanged(StyleName name) override;
     QSizeF measure() override;
     void updateDisplayList(QSizeF size) override;
 
 private:
+    QSizeF labelSize() const;
     void drawPlate(UIComponent& part, const QColor& fill, double accentWidth) const;
     void placeLabel(Label& label, double left, double room) const;
 

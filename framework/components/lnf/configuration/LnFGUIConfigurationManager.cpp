@@ -1,9 +1,19 @@
 #include "framework/components/lnf/configuration/LnFGUIConfigurationManager.h"
 
+#include "framework/components/lnf/LnFXCheckBox.h"
+#include "framework/components/lnf/LnFXImageButton.h"
 #include "framework/components/lnf/LnFXLabel.h"
+#include "framework/components/lnf/LnFXRadioButton.h"
 #include "framework/components/lnf/LnFXSimpleRect.h"
+#include "framework/components/lnf/LnFXTextButton.h"
+#include "framework/components/lnf/LnFXToggleSwitch.h"
+#include "framework/components/lnf/configuration/setups/LnFXCheckBoxCfg.h"
+#include "framework/components/lnf/configuration/setups/LnFXImageButtonCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXLabelCfg.h"
+#include "framework/components/lnf/configuration/setups/LnFXRadioButtonCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXSimpleRectCfg.h"
+#include "framework/components/lnf/configuration/setups/LnFXTextButtonCfg.h"
+#include "framework/components/lnf/configuration/setups/LnFXToggleSwitchCfg.h"
 
 namespace sarvint {
 namespace {
@@ -14,7 +24,12 @@ struct Default {
 };
 
 constexpr Default DEFAULTS[] = {
+    {typeOf<LnFXTextButton>, typeOf<LnFXTextButtonCfg>},
+    {typeOf<LnFXImageButton>, typeOf<LnFXImageButtonCfg>},
     {typeOf<LnFXLabel>, typeOf<LnFXLabelCfg>},
+    {typeOf<LnFXToggleSwitch>, typeOf<LnFXToggleSwitchCfg>},
+    {typeOf<LnFXRadioButton>, typeOf<LnFXRadioButtonCfg>},
+    {typeOf<LnFXCheckBox>, typeOf<LnFXCheckBoxCfg>},
     {typeOf<LnFXSimpleRect>, typeOf<LnFXSimpleRectCfg>},
 };
 
