@@ -38,6 +38,15 @@ KeyEffect toStyle(StyleName name)
     return [name](UIComponent& control, std::optional<Kind> value) { control.setStyle(name, value); };
 }
 
+/// The effect that hands a nested configuration to a configurable part of the control.
+template<class Control, class Part>
+KeyEffect toPart(Part& (Control::*part)() const)
+{
+    return [part](Control& control, const std::shared_ptr<LnFGUICfg>& configuration) {
+        dynamic_cast<LnFGUIConfigurable&>((control.*part)()).setGuiConfiguration(configuration);
+    };
+}
+
 template<class Class, class Argument>
 Argument argumentOf(void (Class::*)(Argument));
 

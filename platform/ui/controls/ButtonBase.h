@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/runtime/time/Clock.h"
-#include "platform/ui/controls/KeyPress.h"
+#include "platform/ui/controls/PressTracker.h"
 #include "platform/ui/core/Skin.h"
 
 namespace platform {
@@ -20,9 +19,9 @@ public:
     void setLabel(const QString& label);
 
 protected:
-    enum class Interaction { Up, Over, Down, Disabled };
+    using Interaction = PressTracker::Interaction;
 
-    Interaction interaction() const;
+    Interaction interaction() const { return _press.interaction(); }
     /// Before the listeners hear of the click.
     virtual void clicked() {}
 
@@ -30,17 +29,10 @@ protected:
     void partAdded(std::string_view name, UIComponent& part) override;
 
 private:
-    void setFlag(bool& flag, bool value);
-    void showPress();
-    void dropPress();
     void showLabel();
 
     QString _label;
-    bool _hovered = false;
-    bool _pointerDown = false;
-    KeyPress _key{*this, [this](bool down) { down ? showPress() : invalidateSkinState(); }};
-    /// Keeps the button down for long enough to be seen, however short the tap.
-    Timer _afterglow;
+    PressTracker _press{*this, [this] { invalidateSkinState(); }};
 };
 
 } // namespace platform

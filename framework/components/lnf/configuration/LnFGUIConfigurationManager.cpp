@@ -1,18 +1,28 @@
 #include "framework/components/lnf/configuration/LnFGUIConfigurationManager.h"
 
+#include "framework/components/lnf/LnFXActionBar.h"
+#include "framework/components/lnf/LnFXBackgroundRect.h"
+#include "framework/components/lnf/LnFXBorderContainer.h"
 #include "framework/components/lnf/LnFXCheckBox.h"
+#include "framework/components/lnf/LnFXGradientBackgroundRect.h"
 #include "framework/components/lnf/LnFXImageButton.h"
 #include "framework/components/lnf/LnFXLabel.h"
 #include "framework/components/lnf/LnFXRadioButton.h"
 #include "framework/components/lnf/LnFXSimpleRect.h"
 #include "framework/components/lnf/LnFXTextButton.h"
+#include "framework/components/lnf/LnFXTileButton.h"
 #include "framework/components/lnf/LnFXToggleSwitch.h"
+#include "framework/components/lnf/configuration/setups/LnFXActionBarCfg.h"
+#include "framework/components/lnf/configuration/setups/LnFXBackgroundRectCfg.h"
+#include "framework/components/lnf/configuration/setups/LnFXBorderContainerCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXCheckBoxCfg.h"
+#include "framework/components/lnf/configuration/setups/LnFXGradientBackgroundRectCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXImageButtonCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXLabelCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXRadioButtonCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXSimpleRectCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXTextButtonCfg.h"
+#include "framework/components/lnf/configuration/setups/LnFXTileButtonCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXToggleSwitchCfg.h"
 
 namespace sarvint {
@@ -24,9 +34,14 @@ struct Default {
 };
 
 constexpr Default DEFAULTS[] = {
+    {typeOf<LnFXBorderContainer>, typeOf<LnFXBorderContainerCfg>},
+    {typeOf<LnFXTileButton>, typeOf<LnFXTileButtonCfg>},
+    {typeOf<LnFXBackgroundRect>, typeOf<LnFXBackgroundRectCfg>},
+    {typeOf<LnFXGradientBackgroundRect>, typeOf<LnFXGradientBackgroundRectCfg>},
     {typeOf<LnFXTextButton>, typeOf<LnFXTextButtonCfg>},
     {typeOf<LnFXImageButton>, typeOf<LnFXImageButtonCfg>},
     {typeOf<LnFXLabel>, typeOf<LnFXLabelCfg>},
+    {typeOf<LnFXActionBar>, typeOf<LnFXActionBarCfg>},
     {typeOf<LnFXToggleSwitch>, typeOf<LnFXToggleSwitchCfg>},
     {typeOf<LnFXRadioButton>, typeOf<LnFXRadioButtonCfg>},
     {typeOf<LnFXCheckBox>, typeOf<LnFXCheckBoxCfg>},

@@ -1,0 +1,69 @@
+#include "framework/components/xtension/XActionBar.h"
+
+#include "platform/runtime/core/Error.h"
+
+namespace sarvint {
+
+XActionBar::XActionBar()
+{
+    setBgrRect(make<XSimpleRect>(with::bgrColor(_bgrColor), with::borderColor(_borderColor),
+                                 with::showBorder(true)));
+    _actionBarContent = make<XGroup>(with::fill)
+                            .holding({
+                                make<XHGroup>(into(_row), with::fill)
+                                    .holding({
+                                        make<XHGroup>(into(_left.group), with::fillHeight),
+                                        make<XHGroup>(into(_right.group), with::fillHeight),
+                                    }),
+                            });
+}
+
+void XActionBar::setContent(Elements content)
+{
+    if (!assemble({_actionBarContent}, content))
+        return;
+    for (const auto& element : content) {
+        const auto* entry = dynamic_cast<const XActionBarEntry*>(element.get());
+        if (!entry)
+            throw ArgumentError("An action bar takes only XActionBarEntry elements.");
+        if (entry->entryType() == XActionBarEntryType::LEFT && _left.active)
+            setLeftContent(entry->wrappedContent());
+        else if (entry->entryType() == XActionBarEntryType::RIGHT && _right.active)
+            setRightContent(entry->wrappedContent());
+    }
+    _actionBarContent->addElementAt(_bgrRect, 0);
+}
+
+void XActionBar::setBgrColor(Rgb color)
+{
+    _bgrRect->setBgrColor(color);
+    changeProperty("bgrColor", _bgrColor, color);
+}
+
+void XActionBar::setBorderColor(Rgb color)
+{
+    _bgrRect->setBorderColor(color);
+    changeProperty("borderColor", _borderColor, color);
+}
+
+void XActionBar::commitProperties()
+{
+    XHGroup::commitProperties();
+    _row->setGapDP(_leftToRightGapDP);
+    _left.commit();
+    _right.commit();
+}
+
+void XActionBar::Side::commit() const
+{
+    group->setHorizontalAlign(hAlign);
+    group->setVerticalAlign(vAlign);
+    group->setPercentWidth(percentWidth);
+    group->setPaddingLeftDP(paddingLeft);
+    group->setPaddingRightDP(paddingRight);
+    group->setPaddingTopDP(paddingTop);
+    group->setPaddingBottomDP(paddingBottom);
+    group->setGap(toPX(gap));
+}
+
+} // namespace sarvint
