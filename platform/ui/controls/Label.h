@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/TextLines.h"
 #include "platform/ui/core/UIComponent.h"
+#include "platform/ui/text/TextAlign.h"
 
 #include <QMarginsF>
 
@@ -23,17 +24,6 @@ enum class TextDecoration { None, Underline };
 constexpr auto wordsOf(TextDecoration)
 {
     return std::array{"none", "underline"};
-}
-
-/// Text runs from left to right, so Start is Left and End is Right.
-enum class TextAlign { Start, End, Left, Center, Right, Justify };
-constexpr auto wordsOf(TextAlign)
-{
-    return std::array{"start", "end", "left", "center", "right", "justify"};
-}
-constexpr double shareBefore(TextAlign align)
-{
-    return std::array{0.0, 1.0, 0.0, 0.5, 1.0, 0.0}[static_cast<std::size_t>(align)];
 }
 
 enum class LineBreak { ToFit, Explicit };

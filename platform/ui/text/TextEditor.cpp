@@ -1,6 +1,7 @@
 #include "platform/ui/text/TextEditor.h"
 
 #include "platform/runtime/text/Fonts.h"
+#include "platform/ui/core/Styles.h"
 #include "platform/ui/display/Graphics.h"
 
 #include <QCommonStyle>
@@ -66,8 +67,13 @@ QFont fontOf(const TextFormat& format)
 
 Qt::Alignment alignmentOf(const TextFormat& format)
 {
-    constexpr std::array FLAGS{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
-    return FLAGS[static_cast<std::size_t>(format.align)];
+    switch (format.align) {
+    case TextAlign::Center: return Qt::AlignHCenter;
+    case TextAlign::End:
+    case TextAlign::Right: return Qt::AlignRight;
+    case TextAlign::Justify: return Qt::AlignJustify;
+    default: return Qt::AlignLeft;
+    }
 }
 
 QMargins marginsOf(const TextEditor::Settings& settings)

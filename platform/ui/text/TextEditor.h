@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/core/Value.h"
 #include "platform/ui/text/TextFormat.h"
 
 #include <QSizeF>

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/ui/core/Styles.h"
+#include "platform/ui/text/TextAlign.h"
+
+#include <QString>
 
 namespace platform {
 
@@ -13,7 +15,7 @@ struct TextFormat {
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    HorizontalAlign align = HorizontalAlign::Left;
+    TextAlign align = TextAlign::Left;
     double blockIndent = 0;
 
     bool operator==(const TextFormat&) const = default;

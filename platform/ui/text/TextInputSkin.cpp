@@ -71,8 +71,7 @@ void TextInputSkin::drawBox()
 
 void TextInputSkin::styleField()
 {
-    const TextFormat format{.size = style<double>("fontSize"),
-                            .align = style("textAlign", HorizontalAlign::Left)};
+    const TextFormat format{.size = style<double>("fontSize"), .align = style("textAlign", TextAlign::Left)};
     _field->setDefaultTextFormat(format);
     _field->setTextFormat(format);
     _field->setTextColor(style<Rgb>("color"));

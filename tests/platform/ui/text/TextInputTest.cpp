@@ -1,15 +1,17 @@
 #include "platform/ui/text/TextInput.h"
 
 #include "platform/runtime/time/Frames.h"
-#include "platform/ui/display/StageView.h"
+#include "platform/ui/containers/Scroller.h"
 #include "platform/ui/text/SoftKeyboard.h"
 #include "tests/support/Screen.h"
 
 #include <QAbstractEventDispatcher>
 #include <QClipboard>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QWidget>
 
 namespace rig {
 namespace {
@@ -138,17 +140,19 @@ TEST_F(TextInputTest, ShowsAnInputMethodsDraftAndTakesItsResult)
     EXPECT_THAT(changes, ElementsAre("a日本"));
 }
 
-TEST_F(TextInputTest, LeavesAVerticalDragToWhoeverTakesItAndSelectsWithAHorizontalOne)
+TEST_F(TextInputTest, ScrollsWithAVerticalDragAndSelectsWithAHorizontalOne)
 {
     name->setText("Ada Lovelace");
     name->setStyle("focusedTextSelectionColor", 0x005687);
-    form->addEventListener(MouseEvent::MOUSE_MOVE, [&](MouseEvent& event) {
-        if (std::abs(event.stagePosition().y() - in(*name, 0).y()) > 15)
-            screen.stage().pointer().capture(form.get());
-    });
+    form->setHeight(2000);
+    screen.show(make<Scroller>(with::fill, with::viewport(make<Group>().holding({form}))));
 
-    screen.drag(in(*name, 30), in(*name, 40) + QPointF(0, 200));
-    EXPECT_FALSE(name->textField()->hasFocus());
+    screen.press(in(*password, 30));
+    screen.moveTo(in(*password, 35) - QPointF(0, 40));
+    EXPECT_LT(name->stageBounds().top(), 0);
+    advance(1s);
+    screen.release();
+    EXPECT_FALSE(password->textField()->hasFocus());
 
     screen.drag(in(*name, 2), in(*name, 400) + QPointF(0, 25));
     EXPECT_EQ(screen.pixel(in(*name, 30).x(), in(*name, 0).y() - 12), 0x005687);
