@@ -39,6 +39,7 @@ struct ResourceAccess {
     static constexpr auto IMAGE_NEXT = ":/images/next.svg";
     static constexpr auto IMAGE_RESULT_WRONG = ":/images/result-wrong.svg";
     static constexpr auto IMAGE_CHEVRON_DOWN = ":/images/chevron-down.svg";
+    static constexpr auto IMAGE_DISC = ":/images/disc.svg";
     static constexpr auto PROGRESS_OVERLAY = ":/images/progress-overlay.svg";
 
     static constexpr auto LOCALIZATION_DE_DE = ":/locales/de_DE/Basics.xml";

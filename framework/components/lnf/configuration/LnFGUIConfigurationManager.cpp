@@ -15,6 +15,7 @@
 #include "framework/components/lnf/configuration/setups/LnFXActionBarCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXBackgroundRectCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXBorderContainerCfg.h"
+#include "framework/components/lnf/configuration/setups/LnFMessagePopupCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXCheckBoxCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXGradientBackgroundRectCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXImageButtonCfg.h"
@@ -24,6 +25,7 @@
 #include "framework/components/lnf/configuration/setups/LnFXTextButtonCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXTileButtonCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXToggleSwitchCfg.h"
+#include "framework/shell/popup/LnFMessagePopup.h"
 
 namespace sarvint {
 namespace {
@@ -45,6 +47,7 @@ constexpr Default DEFAULTS[] = {
     {typeOf<LnFXToggleSwitch>, typeOf<LnFXToggleSwitchCfg>},
     {typeOf<LnFXRadioButton>, typeOf<LnFXRadioButtonCfg>},
     {typeOf<LnFXCheckBox>, typeOf<LnFXCheckBoxCfg>},
+    {typeOf<LnFMessagePopup>, typeOf<LnFMessagePopupCfg>},
     {typeOf<LnFXSimpleRect>, typeOf<LnFXSimpleRectCfg>},
 };
 

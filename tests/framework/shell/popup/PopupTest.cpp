@@ -1,0 +1,197 @@
+#include "framework/components/lnf/LnFXSimpleRect.h"
+#include "framework/components/lnf/LnFXTextButton.h"
+#include "framework/components/xtension/XImage.h"
+#include "framework/shell/animation/LoadAnimation.h"
+#include "framework/shell/popup/YesNoPopupPlugin.h"
+#include "platform/ui/text/SoftKeyboardEvent.h"
+#include "tests/framework/shell/ShellFixture.h"
+
+using namespace rig;
+
+namespace {
+
+class Popups : public ShellFixture {
+protected:
+    std::shared_ptr<YesNoPopupPlugin> ask()
+    {
+        const auto question = std::make_shared<YesNoPopupPlugin>();
+        view().showPopup("Sure?", PopupMessageType::INFO, question);
+        screen.settle();
+        return question;
+    }
+};
+
+struct CountingFilter : BitmapFilter {
+    double reach() const override { return 0; }
+    void apply(QImage&, double) const override { ++runs; }
+
+    mutable int runs = 0;
+};
+
+} // namespace
+
+TEST_F(Popups, ReplaceEachOtherAndAnnounceEveryChange)
+{
+    QStringList changes;
+    popups.addEventListener(PopupManagerEvent::TYPE_POPUP_CHANGED, [&](PopupManagerEvent& event) {
+        EXPECT_EQ(event.popup(), popups.currentPopup());
+        changes << (event.popup() ? event.popup()->messageText() : "closed");
+    });
+    popups.closeCurrentPopup();
+    const Weak<LnFMessagePopup> first = view().showInfoPopup("one");
+    view().showWaitingPopup(true);
+    EXPECT_TRUE(popups.waitingPopupShown());
+    view().showError("Cancel");
+    view().showWaitingPopup(false);
+
+    EXPECT_FALSE(first);
+    EXPECT_THAT(changes, ElementsAre("one", "closed", "", "closed", "Cancel"));
+    EXPECT_EQ(view().popupOverlayGroup->numElements(), 1);
+}
+
+TEST_F(Popups, CloseOnATapAnywhereWhichReachesNothingElse)
+{
+    for (const char* tapped : {"Act", "Careful", "OK"}) {
+        view().showWarningPopup("Careful");
+        screen.settle();
+        screen.tap(tapped);
+        EXPECT_FALSE(view().popupLayerActive()) << tapped;
+    }
+    bool pressed = false;
+    view().action = [&] { pressed = true; };
+    screen.tap("Act");
+    EXPECT_TRUE(pressed);
+}
+
+TEST_F(Popups, ShowWhatTheirKindCallsFor)
+{
+    const auto popup = view().showWarningPopup("Careful");
+    screen.settle();
+    EXPECT_THAT(screen.texts(), ElementsAre("Act", "Warning", "Careful", "OK"));
+    EXPECT_EQ(popup->iconImage->colorTransform(), ColorTransform().withOffsets(BasicsColorTheme::YELLOW));
+    const QRectF titled = popup->stageBounds();
+
+    popup->setMessageType(PopupMessageType::TRANSPARENT);
+    screen.settle();
+    EXPECT_THAT(screen.texts(), ElementsAre("Act"));
+    EXPECT_FALSE(popup->bgrRect->stage());
+    EXPECT_EQ(popup->stageBounds(), view().stageBounds());
+    EXPECT_EQ(popup->messageType(), PopupMessageType::WARNING);
+
+    popup->setMessageType(PopupMessageType::ERROR);
+    screen.settle();
+    EXPECT_EQ(popup->stageBounds(), titled);
+
+    popup->dispatchEvent(SoftKeyboardEvent(SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE));
+    screen.settle();
+    EXPECT_EQ(popup->y(), 0);
+}
+
+TEST_F(Popups, ScrollAMessageThatIsTooLongForTheScreen)
+{
+    const QString message = QString("All work and no play. ").repeated(40);
+    const auto popup = view().showInfoPopup(message);
+    screen.resize({540, 420});
+    EXPECT_TRUE(view().stageBounds().contains(popup->stageBounds()));
+    EXPECT_TRUE(popup->stageBounds().contains(popup->closeButton->stageBounds()));
+
+    const DisplayObject& label = screen.find(message);
+    const double top = label.stageBounds().top();
+    const QPointF middle = popup->messageGroup->stageBounds().center();
+    screen.drag(middle, middle - QPointF(0, 80));
+    ASSERT_TRUE(view().popupLayerActive());
+    EXPECT_LT(label.stageBounds().top(), top - 40);
+}
+
+TEST_F(Popups, CloseBeforeAnAnswerRunsSoThatItMayShowTheNext)
+{
+    ask()->setYesFunction([&] { view().showInfoPopup("Done"); });
+    screen.tap("Yes");
+    EXPECT_TRUE(screen.shows("Done"));
+
+    int refusals = 0;
+    const auto question = ask();
+    question->setNoButtonText("Never");
+    question->setCloseOnNo(false);
+    question->setNoFunction([&] { ++refusals; });
+    screen.tap("Never");
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(screen.shows("Sure?"));
+}
+
+TEST_F(Popups, AreFreedWithAScreenThatLeavesFromTheirOwnHandler)
+{
+    open(typeOf<Second>());
+    const Weak<View> second = &view();
+    const Weak<YesNoPopupPlugin> question = ask();
+    question->setYesFunction([&] {
+        GenericView& leaving = view();
+        app->showPreviousView();
+        leaving.showWaitingPopup(true);
+    });
+    screen.tap("Yes");
+    screen.settle();
+    EXPECT_FALSE(second || question || popups.currentPopup());
+    EXPECT_FALSE(Frames::instance().isFramePending());
+}
+
+TEST_F(Popups, AreAnsweredFromTheKeyboardWhichThenReturnsToItsControl)
+{
+    bool refused = false;
+    view().action = [&] {
+        const auto question = std::make_shared<YesNoPopupPlugin>();
+        question->setNoFunction([&] { refused = true; });
+        view().showPopup("Sure?", PopupMessageType::INFO, question);
+    };
+    for (const int key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space})
+        screen.key(key);
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(view().button->hasFocus());
+}
+
+TEST_F(Popups, BlurTheContentOnceWhileTheSpinnerTurns)
+{
+    Group& content = *view().viewContentGroup;
+    PopupManager::WAITING_POPUP_PLUGIN()->setBlurBackground(true);
+    view().showWaitingPopup(true);
+    ASSERT_EQ(content.filters().size(), 1);
+
+    const auto counter = std::make_shared<CountingFilter>();
+    content.setFilters({content.filters()[0], counter});
+    screen.settle();
+    const int runs = counter->runs;
+    const QImage before = screen.image();
+    screen.settle();
+    advance(100ms);
+    EXPECT_NE(screen.image(), before);
+    EXPECT_GT(runs, 0);
+    EXPECT_EQ(counter->runs, runs);
+
+    screen.tapAt({270, 500});
+    EXPECT_TRUE(popups.waitingPopupShown());
+    view().showWaitingPopup(false);
+    EXPECT_THAT(content.filters(), IsEmpty());
+}
+
+TEST(LoadAnimation, StepsClockwiseAndGoesOnWhereItWasStopped)
+{
+    LoadAnimation spinner(120);
+    const auto brightestAngle = [&] {
+        const QPointF tip = spinner.graphics().shapes().back().path.elementAt(3);
+        EXPECT_NEAR(std::hypot(tip.x(), tip.y()), 30, 0.01);
+        return qRound(qRadiansToDegrees(std::atan2(tip.x(), -tip.y())));
+    };
+    spinner.start();
+    EXPECT_EQ(brightestAngle(), 0);
+    advance(70ms);
+    EXPECT_EQ(brightestAngle(), 30);
+    advance(20ms);
+    EXPECT_EQ(brightestAngle(), 60);
+
+    spinner.stop();
+    EXPECT_THAT(spinner.graphics().shapes(), IsEmpty());
+    spinner.start();
+    EXPECT_EQ(brightestAngle(), 0);
+    stepFrame();
+    EXPECT_EQ(brightestAngle(), 90);
+}
