@@ -55,9 +55,10 @@ QRectF DataGroup::itemBounds(int index) const
             _offsets.extentOf(row) - _grid->verticalGap};
 }
 
-void DataGroup::ensureIndexIsVisible(int index)
+void DataGroup::ensureIndexIsVisible(int index, Reveal reveal)
 {
     _wanted = index;
+    _reveal = reveal;
     invalidateDisplayList();
 }
 
@@ -280,7 +281,9 @@ void DataGroup::scrollToWanted()
     QRectF box = itemBounds(*_wanted);
     if (*_wanted < 0 || *_wanted >= itemCount() || !clipAndEnableScrolling())
         return _wanted.reset();
-    if (_grid)
+    if (_reveal == Reveal::Centered && box.height() < height())
+        box = {box.left(), std::round(box.center().y() - height() / 2), box.width(), height()};
+    else if (_grid)
         box += _grid->padding;
     const auto showing = [&](Qt::Orientation axis) {
         const ScrollRange range{std::max(along(axis, contentSize() - size()), 0.0), along(axis, size())};

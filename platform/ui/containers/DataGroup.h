@@ -24,6 +24,9 @@ private:
     int _index;
 };
 
+/// Whether a row is brought just into view, or into the middle of it.
+enum class Reveal { Nearest, Centered };
+
 /// Shows each item of a list through a renderer; at first under a vertical layout.
 ///
 /// In a scroller, with a vertical or a tile layout, it is virtual: only the rows in view have renderers,
@@ -51,8 +54,8 @@ public:
     int columnCount() const { return _grid ? _grid->columns : 1; }
     /// As of the latest layout, whether the item is in view or not.
     QRectF itemBounds(int index) const;
-    /// The next layout scrolls as little as it takes to show the item.
-    void ensureIndexIsVisible(int index);
+    /// Takes effect with the next layout.
+    void ensureIndexIsVisible(int index, Reveal reveal = Reveal::Nearest);
 
     std::vector<QRectF> elementBoundsAround(Qt::Orientation axis, double position) const override;
 
@@ -88,6 +91,7 @@ private:
     /// Each extent includes the gap below its row.
     RowOffsets _offsets;
     std::optional<int> _wanted;
+    Reveal _reveal = Reveal::Nearest;
 };
 
 } // namespace platform

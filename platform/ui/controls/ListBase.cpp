@@ -8,6 +8,11 @@
 
 namespace platform {
 
+QString itemToLabel(const Value& item)
+{
+    return item.isNull() ? QString() : item.toString();
+}
+
 LabelItemRenderer::LabelItemRenderer()
 {
     const double margin = std::round(densityPixels(12));
@@ -15,8 +20,7 @@ LabelItemRenderer::LabelItemRenderer()
                                    with::maxDisplayedLines(1));
     setMinHeight(std::round(densityPixels(48)));
     setContent({label});
-    addEventListener(DATA_CHANGE, this,
-                     [this, label] { label->setText(data().isNull() ? "" : data().toString()); });
+    addEventListener(DATA_CHANGE, this, [this, label] { label->setText(itemToLabel(data())); });
 }
 
 ListBase::ListBase()
@@ -101,9 +105,9 @@ void ListBase::onCollectionChange(CollectionEvent& event)
     setSelection(std::move(selection));
 }
 
-void ListBase::ensureIndexIsVisible(int index)
+void ListBase::ensureIndexIsVisible(int index, Reveal reveal)
 {
-    _wantedIndex = index;
+    _wanted = {index, reveal};
     invalidateProperties();
 }
 
@@ -182,10 +186,10 @@ void ListBase::commitProperties()
         return;
     for (const auto& [index, renderer] : group->rows())
         updateRow(*renderer, index);
-    if (const auto index = std::exchange(_wantedIndex, std::nullopt)) {
+    if (const auto wanted = std::exchange(_wanted, std::nullopt)) {
         if (auto* scroller = skinPart<Scroller>("scroller"))
             scroller->stopScrolling();
-        group->ensureIndexIsVisible(*index);
+        group->ensureIndexIsVisible(wanted->first, wanted->second);
     }
 }
 

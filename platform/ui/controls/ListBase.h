@@ -22,6 +22,9 @@ private:
     int _newIndex;
 };
 
+/// Empty for no item.
+QString itemToLabel(const Value& item);
+
 /// The row of a list that was given no renderer: the item as one line of text.
 class LabelItemRenderer : public ItemRenderer {
     REFLECT(LabelItemRenderer, "platform.ui", ItemRenderer)
@@ -59,7 +62,7 @@ public:
     ValueList selectedItems() const;
 
     int caretIndex() const { return _caretIndex; }
-    void ensureIndexIsVisible(int index);
+    void ensureIndexIsVisible(int index, Reveal reveal = Reveal::Nearest);
     DataGroup* dataGroup() const { return skinPart<DataGroup>("dataGroup"); }
 
 protected:
@@ -96,7 +99,8 @@ private:
     std::vector<Selected> _selection;
     int _caretIndex = NO_SELECTION;
     bool _caretShown = false;
-    std::optional<int> _wantedIndex;
+    /// Waits for the skin, whose data group may not exist yet.
+    std::optional<std::pair<int, Reveal>> _wanted;
 };
 
 } // namespace platform

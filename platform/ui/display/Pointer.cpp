@@ -45,7 +45,7 @@ void Pointer::release(QPointF position)
     const Path released = pathFrom(target.get());
     _down = false;
     _captor = nullptr;
-    send(target.get(), MouseEvent::MOUSE_UP);
+    const bool mayEndFocus = send(target.get(), MouseEvent::MOUSE_UP);
 
     for (const auto& step : pathFrom(std::exchange(_pressed, nullptr).get())) {
         if (!step || !holds(released, step.get())) {
@@ -53,8 +53,8 @@ void Pointer::release(QPointF position)
             continue;
         }
         // A tap elsewhere ends editing, but not the keyboard's hold on the control that was tapped.
-        if (auto* focus = _stage.focusManager().focus();
-            focus && !focus->contains(step.get()) && (focus->embedsEditor() || !step->contains(focus)))
+        if (auto* focus = _stage.focusManager().focus(); mayEndFocus && focus && !focus->contains(step.get())
+                                                         && (focus->embedsEditor() || !step->contains(focus)))
             _stage.focusManager().setFocus(nullptr);
         send(step.get(), MouseEvent::CLICK);
         break;

@@ -12,6 +12,7 @@ public:
     /// False when a listener prevented the default.
     bool press(QPointF position);
     void move(QPointF position);
+    /// A tap beside the focused object takes the focus away, unless the default of MOUSE_UP is prevented.
     void release(QPointF position);
     void wheel(QPointF position, QPointF steps);
     /// The pointer has left the screen.

@@ -4,6 +4,7 @@
 #include "framework/components/lnf/LnFXBackgroundRect.h"
 #include "framework/components/lnf/LnFXBorderContainer.h"
 #include "framework/components/lnf/LnFXCheckBox.h"
+#include "framework/components/lnf/LnFXComboBox.h"
 #include "framework/components/lnf/LnFXGradientBackgroundRect.h"
 #include "framework/components/lnf/LnFXImageButton.h"
 #include "framework/components/lnf/LnFXLabel.h"
@@ -12,11 +13,12 @@
 #include "framework/components/lnf/LnFXTextButton.h"
 #include "framework/components/lnf/LnFXTileButton.h"
 #include "framework/components/lnf/LnFXToggleSwitch.h"
+#include "framework/components/lnf/configuration/setups/LnFMessagePopupCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXActionBarCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXBackgroundRectCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXBorderContainerCfg.h"
-#include "framework/components/lnf/configuration/setups/LnFMessagePopupCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXCheckBoxCfg.h"
+#include "framework/components/lnf/configuration/setups/LnFXComboBoxCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXGradientBackgroundRectCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXImageButtonCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXLabelCfg.h"
@@ -25,6 +27,7 @@
 #include "framework/components/lnf/configuration/setups/LnFXTextButtonCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXTileButtonCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXToggleSwitchCfg.h"
+#include "framework/components/lnf/skins/LnFScrollBarSkins.h"
 #include "framework/shell/popup/LnFMessagePopup.h"
 
 namespace sarvint {
@@ -49,6 +52,7 @@ constexpr Default DEFAULTS[] = {
     {typeOf<LnFXCheckBox>, typeOf<LnFXCheckBoxCfg>},
     {typeOf<LnFMessagePopup>, typeOf<LnFMessagePopupCfg>},
     {typeOf<LnFXSimpleRect>, typeOf<LnFXSimpleRectCfg>},
+    {typeOf<LnFXComboBox>, typeOf<LnFXComboBoxCfg>},
 };
 
 } // namespace
@@ -88,6 +92,14 @@ void LnFGUIConfigurationManager::reInitDefaultConfigurations()
         setConfigurationForClass(control(),
                                  (registered ? registered->classType() : setup()).create<LnFGUICfg>());
     }
+}
+
+void LnFGUIConfigurationManager::initDefaultStyles(StyleManager* styleManager) const
+{
+    if (!styleManager)
+        return;
+    styleManager->setClassStyle(typeOf<HScrollBar>(), "skinClass", typeOf<LnFHScrollBarSkin>());
+    styleManager->setClassStyle(typeOf<VScrollBar>(), "skinClass", typeOf<LnFVScrollBarSkin>());
 }
 
 } // namespace sarvint

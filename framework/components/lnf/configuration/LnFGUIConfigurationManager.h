@@ -23,6 +23,8 @@ public:
     /// Makes the setup of each of the framework's controls anew, of the class that is registered now, so that
     /// it reads the theme again. Controls that are initialised keep their look.
     void reInitDefaultConfigurations();
+    /// Gives every scroll bar the framework's skin. Does nothing for null.
+    void initDefaultStyles(StyleManager* styleManager) const;
 
 private:
     LnFGUIConfigurationManager() { reInitDefaultConfigurations(); }
