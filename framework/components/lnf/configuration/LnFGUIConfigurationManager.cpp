@@ -15,6 +15,7 @@
 #include "framework/components/lnf/LnFXToggleSwitch.h"
 #include "framework/components/lnf/configuration/setups/LnFMessagePopupCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXActionBarCfg.h"
+#include "framework/components/lnf/configuration/setups/LnFXAppMenuPopupPluginCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXBackgroundRectCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXBorderContainerCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXCheckBoxCfg.h"
@@ -29,6 +30,7 @@
 #include "framework/components/lnf/configuration/setups/LnFXToggleSwitchCfg.h"
 #include "framework/components/lnf/skins/LnFScrollBarSkins.h"
 #include "framework/shell/popup/LnFMessagePopup.h"
+#include "framework/shell/popup/LnFXAppMenuPopupPlugin.h"
 
 namespace sarvint {
 namespace {
@@ -45,6 +47,7 @@ constexpr Default DEFAULTS[] = {
     {typeOf<LnFXGradientBackgroundRect>, typeOf<LnFXGradientBackgroundRectCfg>},
     {typeOf<LnFXTextButton>, typeOf<LnFXTextButtonCfg>},
     {typeOf<LnFXImageButton>, typeOf<LnFXImageButtonCfg>},
+    {typeOf<LnFXAppMenuPopupPlugin>, typeOf<LnFXAppMenuPopupPluginCfg>},
     {typeOf<LnFXLabel>, typeOf<LnFXLabelCfg>},
     {typeOf<LnFXActionBar>, typeOf<LnFXActionBarCfg>},
     {typeOf<LnFXToggleSwitch>, typeOf<LnFXToggleSwitchCfg>},

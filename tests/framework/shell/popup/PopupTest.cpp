@@ -1,7 +1,9 @@
 #include "framework/components/lnf/LnFXSimpleRect.h"
 #include "framework/components/lnf/LnFXTextButton.h"
+#include "framework/components/xtension/XAppMenuEntry.h"
 #include "framework/components/xtension/XImage.h"
 #include "framework/shell/animation/LoadAnimation.h"
+#include "framework/shell/popup/LnFXAppMenuPopupPlugin.h"
 #include "framework/shell/popup/YesNoPopupPlugin.h"
 #include "platform/ui/text/SoftKeyboardEvent.h"
 #include "tests/framework/shell/ShellFixture.h"
@@ -147,6 +149,28 @@ TEST_F(Popups, AreAnsweredFromTheKeyboardWhichThenReturnsToItsControl)
         screen.key(key);
     EXPECT_TRUE(refused);
     EXPECT_TRUE(view().button->hasFocus());
+}
+
+TEST_F(Popups, ShowTheMenuAtTheTopRightAndLeaveTheTapsBesideItToTheOverlay)
+{
+    int taps = 0;
+    const auto menu = make<LnFXAppMenuPopupPlugin>().holding({make<XAppMenuEntry>(with::text("Exit"))});
+    menu->addEventListener(MouseEvent::CLICK, [&](MouseEvent& tap) {
+        ++taps;
+        tap.consume();
+    });
+    for (const int showing : {1, 2}) {
+        view().showTransparentPopupWithPlugin(menu, true);
+        screen.settle();
+        const QRectF panel = menu->menuGroup->genericContent()->stageBounds();
+        EXPECT_NEAR(panel.top(), view().stageBounds().top(), 20);
+        EXPECT_NEAR(panel.right(), view().stageBounds().right(), 20);
+
+        screen.tap("Exit");
+        screen.tapAt({5, panel.center().y()});
+        EXPECT_EQ(taps, showing);
+        EXPECT_FALSE(popups.currentPopup());
+    }
 }
 
 TEST_F(Popups, BlurTheContentOnceWhileTheSpinnerTurns)
