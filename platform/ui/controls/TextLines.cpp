@@ -20,7 +20,9 @@ public:
     {
         QTextOption option(format.justified ? Qt::AlignJustify : Qt::AlignLeft | Qt::AlignAbsolute);
         option.setWrapMode(wrapMode);
-        setFont(format.font);
+        QFont font = format.font;
+        font.setUnderline(false); // Qt misplaces the underline of a glyph run
+        setFont(font);
         setTextOption(option);
         setCacheEnabled(true);
         // Qt shapes all that it is given, so it gets a start of the text, and more while that is too little.
@@ -74,6 +76,8 @@ TextLines::TextLines(const QString& text, const Format& format, double width, in
     const QFontMetricsF metrics(format.font);
     _lineHeight = std::ceil(metrics.height());
     _baseline = std::round(metrics.ascent() + (_lineHeight - metrics.height()) / 2);
+    if (format.font.underline())
+        _underline = {0, std::ceil(metrics.underlinePos()), 0, std::max(std::round(metrics.lineWidth()), 1.0)};
 
     for (QStringView rest = text; !rest.isEmpty() && !isFull();) {
         const QStringView paragraph(rest.begin(), std::find_if(rest.begin(), rest.end(), isLineBreak));
@@ -146,6 +150,8 @@ void TextLines::paint(QPainter& painter, const QRectF& box, double alignment) co
                              top + _baseline - line.ascent);
         for (const QGlyphRun& glyphs : line.glyphs)
             painter.drawGlyphRun(origin, glyphs);
+        if (_underline.height() > 0)
+            painter.fillRect(_underline.translated(origin.x(), top + _baseline).adjusted(0, 0, line.width, 0), painter.pen().color());
         top += _lineHeight;
     }
 }

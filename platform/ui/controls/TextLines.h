@@ -64,6 +64,8 @@ private:
     int _limit;
     double _lineHeight;
     double _baseline;
+    /// Below the baseline; of no height for a text without one.
+    QRectF _underline;
     double _width = 0;
     bool _justified;
     bool _truncated = false;

@@ -79,7 +79,7 @@ void ToggleSwitchSkin::updateDisplayList(QSizeF size)
     placeLabel(*_unselectedLabel, _thumb->x() + _thumb->width() + _metrics.innerPadding, room);
 
     const auto chrome = style<Rgb>("chromeColor", 0xFFFFFF);
-    drawPlate(*_track, toColor(chrome).darker(112), position > 0 ? _thumb->x() + _thumb->width() / 2 : 0);
+    drawPlate(*_track, toColor(chrome).darker(112), position > 0 ? _thumb->x() + _metrics.cornerEllipseSize / 2 : 0);
     drawPlate(*_thumb, shaded(chrome), 0);
     setAlpha(isInState("disabledStates") ? 0.5 : 1);
 }

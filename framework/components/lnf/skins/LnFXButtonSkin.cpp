@@ -95,7 +95,7 @@ LnFXButtonSkin::LnFXButtonSkin()
                                      with::present(false)),
                     }),
                 make<LnFXLabel>(into(_label), asPart(this, "labelDisplay"), with::fillWidth,
-                                with::textAlign(TextAlign::Center)),
+                                with::textAlign(TextAlign::Center), with::paddingLeftDP(6), with::paddingRightDP(6)),
             }),
     });
     // The label's own configuration has just replaced its font size and its filters.

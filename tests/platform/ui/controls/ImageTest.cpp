@@ -3,6 +3,9 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/Screen.h"
 
+#include <QGraphicsScene>
+#include <QPainter>
+
 namespace rig {
 namespace {
 
@@ -27,6 +30,19 @@ TEST(Image, FitsItsPictureAsTheScaleModeSays)
         EXPECT_EQ(screen.pixel(2, 50), middleLeft);
         EXPECT_EQ(screen.pixel(102, 50), 0x00FF00u);
     }
+}
+
+TEST(Image, IsSharpOnADenseMonitor)
+{
+    Screen screen;
+    screen.show(make<Image>(with::source(bannerPicture()), with::width(10), with::height(10), with::scaleMode(ScaleMode::Stretch)));
+    QImage monitor(40, 40, QImage::Format_RGB32);
+    monitor.setDevicePixelRatio(4);
+    QPainter painter(&monitor);
+    screen.stage().scene().render(&painter, {0, 0, 10, 10}, {0, 0, 10, 10});
+    // The red quarter ends in the middle of a pixel.
+    EXPECT_EQ(monitor.pixel(9, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(monitor.pixel(10, 20), qRgb(0, 0, 0));
 }
 
 TEST(Image, IsReadyOnlyWithAPictureThatLoads)
