@@ -38,7 +38,11 @@ void Compositor::draw(QPainter* painter)
     origin -= QPoint(reach(), reach());
     if (source.cacheKey() != _sourceKey)
         guarded([&] { compose(source, origin); });
+    // Qt has drawn the source with the object's opacity already.
+    const double opacity = painter->opacity();
+    painter->setOpacity(1);
     painter->drawPixmap(origin, _result);
+    painter->setOpacity(opacity);
 }
 
 void Compositor::compose(const QPixmap& source, QPoint origin)

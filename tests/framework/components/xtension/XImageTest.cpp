@@ -8,8 +8,8 @@ namespace {
 
 struct XImageTest : testing::Test {
     ThemedScreen screen;
-    std::shared_ptr<XImageButton> image =
-        screen.show(make<XImageButton>(with::source(bannerPicture()), with::height(100), with::autoWidth(true)));
+    std::shared_ptr<XImageButton> image = screen.show(
+        make<XImageButton>(with::source(bannerPicture()), with::height(100), with::autoWidth(true)));
 };
 
 TEST_F(XImageTest, TheTintIsAddedToEveryPixel)
@@ -18,6 +18,11 @@ TEST_F(XImageTest, TheTintIsAddedToEveryPixel)
     screen.settle();
     EXPECT_EQ(screen.pixel(10, 50), 0xFF40FFu);
     EXPECT_EQ(screen.pixel(300, 50), 0x0040FFu);
+
+    screen.stage().setStyle("backgroundColor", 0x000000);
+    image->setEnabled(false);
+    screen.settle();
+    EXPECT_NEAR(qBlue(screen.pixel(300, 50)), 128, 2);
 }
 
 TEST_F(XImageTest, TheAutomaticSideFollowsTheOtherOnlyInTheLetterboxMode)
