@@ -34,8 +34,8 @@ void XAppMenuEntry::commitProperties()
     _entryText->setCustomFontSize(_customFontSize);
     _iconImage->setSource(_imageSource);
     _iconImage->setPresent(_imageSource.has_value());
-    _iconImage->setColorTransform(enabled() ? ColorTransform()
-                                            : ColorTransform{0, 0, 0}.withOffsets(_disabledColor));
+    const ColorMatrix greyed = ColorTransform{0, 0, 0}.withOffsets(_disabledColor).matrix();
+    _iconImage->setFilters(enabled() ? Filters() : Filters{std::make_shared<ColorMatrixFilter>(greyed)});
 }
 
 void XAppMenuEntry::showGlow(bool show)

@@ -1,5 +1,9 @@
 #include "framework/components/lnf/configuration/LnFGUIConfigurationManager.h"
 
+#include "framework/components/lnf/menu/LnFXExpandableMenuItem.h"
+#include "framework/components/lnf/configuration/setups/LnFXExpandableMenuItemCfg.h"
+#include "framework/components/lnf/menu/LnFXMenuItem.h"
+#include "framework/components/lnf/configuration/setups/LnFXMenuItemCfg.h"
 #include "framework/components/lnf/LnFXActionBar.h"
 #include "framework/components/lnf/LnFXBackgroundRect.h"
 #include "framework/components/lnf/LnFXBorderContainer.h"
@@ -56,6 +60,8 @@ constexpr Default DEFAULTS[] = {
     {typeOf<LnFMessagePopup>, typeOf<LnFMessagePopupCfg>},
     {typeOf<LnFXSimpleRect>, typeOf<LnFXSimpleRectCfg>},
     {typeOf<LnFXComboBox>, typeOf<LnFXComboBoxCfg>},
+    {typeOf<LnFXMenuItem>, typeOf<LnFXMenuItemCfg>},
+    {typeOf<LnFXExpandableMenuItem>, typeOf<LnFXExpandableMenuItemCfg>},
 };
 
 } // namespace
