@@ -13,7 +13,9 @@ std::shared_ptr<GlowFilter> glowIn(Rgb color)
     return std::make_shared<XGlowFilter>(Glow{.color = color, .blurX = 32, .blurY = 32});
 }
 
-const Filters& dropShadows()
+} // namespace
+
+const Filters& XImageButton::dropShadows()
 {
     static const Filters shadows{
         std::make_shared<DropShadowFilter>(DropShadow{.distance = 0, .alpha = 0.4, .strength = 6}),
@@ -22,9 +24,8 @@ const Filters& dropShadows()
     return shadows;
 }
 
-} // namespace
-
-XImageButton::XImageButton() : _glow(glowIn(ColorProvider::getColor(BasicsColorTheme::IMAGE_BUTTON_GLOW_COLOR)))
+XImageButton::XImageButton()
+    : _glow(glowIn(ColorProvider::getColor(BasicsColorTheme::IMAGE_BUTTON_GLOW_COLOR)))
 {
     _downSig.add(this, [this] { setPressed(true); });
     _overSig.add(this, [this](MouseEvent& event) { setPressed(event.buttonDown()); });
@@ -53,7 +54,10 @@ void XImageButton::setPressed(bool pressed)
     if (_pressed && !pressed && _disableAfterClick)
         setEnabled(false);
     _pressed = pressed;
-    if (Filters wanted = pressed ? Filters{_glow} : _drawDropShadow ? dropShadows() : Filters(); wanted != filters())
+    if (Filters wanted = pressed           ? Filters{_glow}
+                         : _drawDropShadow ? dropShadows()
+                                           : Filters();
+        wanted != filters())
         setFilters(std::move(wanted));
 }
 

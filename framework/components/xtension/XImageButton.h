@@ -19,6 +19,8 @@ public:
     /// A press that is under way keeps its glow.
     Rgb glowColor() const { return _glow->parameters().color; }
     virtual void setGlowColor(Rgb color);
+    /// The pair that `drawDropShadow` shows.
+    static const Filters& dropShadows();
     bool drawDropShadow() const { return _drawDropShadow; }
     void setDrawDropShadow(bool draw);
     /// Any end of a press then disables the button, also one that is no click.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/server/ServerConnection.h"
+#include "framework/shell/application/NavigationManager.h"
+#include "framework/shell/management/ApplicationManager.h"
+
+namespace orvane {
+
+class OrvaneCredentialSettings;
+
+/// Owns the one server connection, and keeps the stored login in step with the user's wish to be remembered.
+class OrvaneManager : public Object, public ApplicationManager, public ConnectionManager {
+    REFLECT(OrvaneManager, "de.tessiform.orvane", Object)
+public:
+    static OrvaneManager& instance();
+
+    /// Loads the settings.
+    void init(NavigationManager* navigator);
+    /// There is nothing to stop: the app has no uploads.
+    void deinitialize() override {}
+
+    std::shared_ptr<ConnectionTask> setupConnection(const std::shared_ptr<Credentials>& credentials) override;
+    std::shared_ptr<ConnectionTask> connection() const override { return _connection; }
+
+    NavigationManager* navigationManager() override { return _navigator.get(); }
+    void setNavigationManager(NavigationManager* navigator) { _navigator = navigator; }
+    ConnectionManager* connectionManager() override { return this; }
+    UploadManager* uploadManager() override { return nullptr; }
+    SettingsManager* settingsManager() override;
+
+private:
+    friend ServerConnection& server();
+
+    OrvaneManager() = default;
+
+    void watchCredentialSettings();
+    void saveOrForgetLogin();
+    void onConnectionChange(ResourceEvent& event);
+
+    Weak<NavigationManager> _navigator;
+    std::shared_ptr<ServerConnection> _connection;
+};
+
+/// The manager's connection. Raises before `setupConnection`.
+ServerConnection& server();
+OrvaneCredentialSettings& storedLogin();
+bool hasStoredLogin();
+/// Writes the encrypted store now.
+void saveStoredLogin();
+
+} // namespace orvane

@@ -1,0 +1,24 @@
+#include "app/views/FirstStartView.h"
+
+#include "app/ResourceAccess.h"
+#include "app/components/Form.h"
+#include "app/views/LoginView.h"
+#include "app/views/RegistrationView.h"
+
+namespace orvane {
+
+FirstStartView::FirstStartView() : Page(Keys::LOC_APP_TITLE, ResourceAccess::IMAGE_LOGIN_BGR)
+{
+    setColumn({
+        space(12),
+        logo(96),
+        space(4),
+        heading(Keys::LOC_FIRST_START_VIEW_HEADING),
+        paragraph(localized(Keys::LOC_FIRST_START_VIEW_DESCRIPTION)),
+        space(4),
+        button(Emphasis::Primary, Keys::LOC_FIRST_START_VIEW_LOGIN, this, pushing<LoginView>()),
+        button(Emphasis::Secondary, Keys::LOC_FIRST_START_VIEW_REGISTER, this, pushing<RegistrationView>()),
+    });
+}
+
+} // namespace orvane

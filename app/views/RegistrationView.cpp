@@ -1,0 +1,54 @@
+#include "app/views/RegistrationView.h"
+
+#include "app/session/LoginHandler.h"
+#include "app/session/OrvaneManager.h"
+#include "app/session/OrvaneRuntimeSettings.h"
+#include "framework/logic/basics/Utils.h"
+
+namespace orvane {
+
+RegistrationView::RegistrationView()
+    : AccountForm({
+        .title = Keys::LOC_REGISTRATION_VIEW_HEADING,
+        .password = Keys::LOC_REGISTRATION_VIEW_PASSWORD,
+        .confirmation = Keys::LOC_REGISTRATION_VIEW_CONFIRM_PASSWORD,
+        .action = Keys::LOC_REGISTRATION_REGISTER_BUTTON,
+    })
+{
+    setForm({_firstName, _lastName, _email, _password, _password2, _street, _zip});
+}
+
+bool RegistrationView::check()
+{
+    const bool emailValid = _email->markValid(Utils::emailValid(_email->text()));
+    return AccountForm::check() && emailValid;
+}
+
+void RegistrationView::submit()
+{
+    lock();
+    Session::username = _email->trim().toLower();
+    Session::password = _password->text();
+    await(server().serverRegisterAccount(Session::username, Session::password, _firstName->trim(),
+                                         _lastName->trim(), _zip->trim(), _street->trim()));
+}
+
+void RegistrationView::onResultEventReceived(const ResultEvent& result)
+{
+    if (!dynamic_cast<const RegistrationResultEvent*>(&result)) {
+        logger().info("Server connection failure");
+        unlockWithError(Keys::LOC_SERVER_CONECTION_FAILURE);
+    } else if (succeeded(result)) {
+        logger().info("Registration successful");
+        _actionButton->setEnabled(true);
+        LoginHandler::instance().login(Session::username, Session::password, *this, true);
+    } else if (result.resultCode() == ResultCode::RC_ACCOUNT_EXISTS) {
+        logger().warn("Registration Failed - account already exists");
+        unlockWithError(Keys::LOC_ERROR_REGISTRATION_ACCOUNT_EXISTS);
+    } else {
+        logger().warn("Registration Failed");
+        unlockWithError(Keys::LOC_ERROR_REGISTRATION_FAILED);
+    }
+}
+
+} // namespace orvane
