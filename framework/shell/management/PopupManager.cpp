@@ -24,7 +24,6 @@ void PopupManager::showPopup(std::shared_ptr<LnFMessagePopup> popup, GenericView
 {
     const auto guard = parent.keepAlive();
     closeCurrentPopup();
-    closeCurrentPopup(); // one that a listener has shown in answer to the first close
     _popup = popup;
     _popupParent = &parent;
     if (parent.stage())

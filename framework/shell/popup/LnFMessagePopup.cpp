@@ -116,15 +116,22 @@ std::shared_ptr<UIComponent> LnFMessagePopup::makeTitleRow()
 
 std::shared_ptr<UIComponent> LnFMessagePopup::makeMessageRow()
 {
-    const auto page = make<XVGroup>(with::paddingDP(PADDING_DP))
+    const auto page = make<XVGroup>(with::paddingDP(PADDING_DP), with::paddingBottomDP(0))
                           .holding({
                               make<XLabel>(into(_messageLabel), with::fillWidth),
                           });
-    return make<XHGroup>(into(messageGroup), with::fill)
-        .holding({
-            make<Scroller>(with::fill, with::viewport(page),
-                           with::style("horizontalScrollPolicy", ScrollPolicy::Off)),
-        });
+    const auto scroller = make<Scroller>(with::fill, with::viewport(page),
+                                         with::style("horizontalScrollPolicy", ScrollPolicy::Off));
+
+    // Tab stops at a message that does not fit, so that the arrow keys can scroll it.
+    const auto updateTabStop = [&scroller = *scroller] {
+        scroller.setTabEnabled(scroller.viewport()->contentHeight() > scroller.height());
+    };
+    page->bindProperty("contentHeight", scroller.get(), updateTabStop);
+    scroller->addEventListener(RESIZE, updateTabStop);
+
+    return make<XHGroup>(into(messageGroup), with::fill, with::paddingBottomDP(PADDING_DP))
+        .holding({scroller});
 }
 
 std::shared_ptr<UIComponent> LnFMessagePopup::makeCloseRow()

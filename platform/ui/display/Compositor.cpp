@@ -7,6 +7,16 @@
 #include <QtMath>
 
 namespace platform {
+namespace {
+
+/// Below 1 only for a real reduction, not for the rounding errors of a rotation.
+double zoomOf(const QPainter& painter)
+{
+    const double zoom = std::sqrt(std::abs(painter.worldTransform().determinant()));
+    return zoom < 0.99 ? zoom : 1;
+}
+
+} // namespace
 
 void Compositor::invalidate()
 {
@@ -36,7 +46,8 @@ void Compositor::draw(QPainter* painter)
     if (source.isNull())
         return;
     origin -= QPoint(reach(), reach());
-    if (source.cacheKey() != _sourceKey)
+    const double zoom = zoomOf(*painter);
+    if (std::exchange(_zoom, zoom) != zoom || source.cacheKey() != _sourceKey)
         guarded([&] { compose(source, origin); });
     // Qt has drawn the source with the object's opacity already.
     const double opacity = painter->opacity();
@@ -48,9 +59,13 @@ void Compositor::draw(QPainter* painter)
 void Compositor::compose(const QPixmap& source, QPoint origin)
 {
     _sourceKey = source.cacheKey();
-    const double scale = source.devicePixelRatio();
+    const double scale = source.devicePixelRatio() * _zoom;
     const int margin = qRound(reach() * scale);
     QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // A window that is scaled down gets no more dots than it shows: they would be filtered and then skipped.
+    if (_zoom < 1)
+        image = image.scaled((image.size() * _zoom).expandedTo({1, 1}), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
     if (margin > 0)
         image = image.copy(image.rect().adjusted(-margin, -margin, margin, margin));
     image.setDevicePixelRatio(1);

@@ -27,6 +27,7 @@ private:
     const DisplayObject& _object;
     QPixmap _result;
     qint64 _sourceKey = 0;
+    double _zoom = 1;
 };
 
 } // namespace platform

@@ -103,6 +103,13 @@ TEST_F(Popups, ScrollAMessageThatIsTooLongForTheScreen)
     screen.drag(middle, middle - QPointF(0, 80));
     ASSERT_TRUE(view().popupLayerActive());
     EXPECT_LT(label.stageBounds().top(), top - 40);
+
+    advance(5s);
+    const double dragged = label.stageBounds().top();
+    screen.key(Qt::Key_Tab);
+    screen.key(Qt::Key_Up);
+    screen.settle();
+    EXPECT_GT(label.stageBounds().top(), dragged);
 }
 
 TEST_F(Popups, CloseBeforeAnAnswerRunsSoThatItMayShowTheNext)
