@@ -24,6 +24,7 @@ struct ResourceAccess : sarvint::ResourceAccess {
     static constexpr auto IMAGE_EXIT = ":/images/app/exit.svg";
     static constexpr auto IMAGE_LOGOUT = ":/images/app/logout.svg";
     static constexpr auto IMAGE_LOGO = ":/images/app/logo.svg";
+    static constexpr auto IMAGE_ICON = ":/images/app/icon.svg";
 
     // Made to be stretched to any shape. The first is light, for dark text; the second is dark.
     static constexpr auto IMAGE_LOGIN_BGR = ":/images/app/login-background.svg";

@@ -4,5 +4,5 @@
 
 int main(int, char** argv)
 {
-    platform::runOnDesktop(argv[0], orvane::ResourceAccess::IMAGE_LOGO, orvane::Orvane::create);
+    platform::runOnDesktop(argv[0], orvane::ResourceAccess::IMAGE_ICON, orvane::Orvane::create);
 }

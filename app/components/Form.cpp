@@ -35,7 +35,8 @@ Made<UIComponent> space(int dp)
 
 Made<UIComponent> logo(int dp)
 {
-    return {make<XImage>(with::fillWidth, with::heightDP(dp), with::source(ResourceAccess::IMAGE_LOGO))};
+    return {make<XImage>(with::fillWidth, with::heightDP(dp), with::source(ResourceAccess::IMAGE_LOGO),
+                         with::horizontalAlign(HorizontalAlign::Left))};
 }
 
 Made<TextInput> textInput(SoftKeyboardType keyboard)

@@ -9,10 +9,13 @@ namespace orvane {
 
 FirstStartView::FirstStartView() : Page(Keys::LOC_APP_TITLE, ResourceAccess::IMAGE_LOGIN_BGR)
 {
+    const auto brand =
+        make<XVGroup>(with::fillWidth, with::paddingTopDP(32), with::paddingBottomDP(24)).holding({logo(64)});
+    // Lying down, a phone has room for the buttons only without the logo.
+    addEventListener(RESIZE, brand.get(),
+                     [this, brand = brand.get()] { brand->setPresent(height() >= toPX(420)); });
     setColumn({
-        space(12),
-        logo(96),
-        space(4),
+        brand,
         heading(Keys::LOC_FIRST_START_VIEW_HEADING),
         paragraph(localized(Keys::LOC_FIRST_START_VIEW_DESCRIPTION)),
         space(4),

@@ -99,7 +99,9 @@ LegalNoticeView::LegalNoticeView() : Page(Keys::LOC_LEGAL_NOTICE, ResourceAccess
     software->setTitle(localized(FrameworkKeys::LOC_LIBRARIES_USED));
     software->setShowContent(false);
     setColumn({
-        logo(72),
+        space(4),
+        logo(48),
+        space(4),
         contactBlock(),
         software.holding({entries}),
     });

@@ -18,6 +18,7 @@ namespace {
 using Theme = BasicsColorTheme;
 
 constexpr double PERCENT_WIDTH = 90;
+constexpr double MAX_WIDTH_DP = 520;
 constexpr double PADDING_DP = 16;
 constexpr double RADIUS_DP = 6;
 /// Of 255 steps of brightness.
@@ -171,6 +172,7 @@ void LnFMessagePopup::setMessageType(PopupMessageType::Ref kind)
 
     const auto percentHeight = transparent ? std::optional(100.0) : std::nullopt;
     setPercentWidth(transparent ? 100 : PERCENT_WIDTH);
+    setMaxWidth(transparent ? std::numeric_limits<double>::infinity() : toPX(MAX_WIDTH_DP));
     setPercentHeight(percentHeight);
     pluginGroup->setPercentHeight(percentHeight);
     invalidateProperties();

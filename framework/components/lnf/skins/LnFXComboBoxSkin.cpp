@@ -28,7 +28,7 @@ LnFXComboBoxSkin::LnFXComboBoxSkin()
                     on(MouseEvent::MOUSE_DOWN, this, &LnFXComboBoxSkin::textAndButtonGroup_mouseDownHandler))
                     .holding({
                         make<LnFXSimpleRect>(asPart(this, "labelBackground"), with::fill,
-                                             with::borderWeightDP(BORDER_WEIGHT_DP)),
+                                             with::showBorder(true), with::borderWeightDP(BORDER_WEIGHT_DP)),
                         make<DataGroup>(into(_selectedElementRenderer),
                                         asPart(this, "selectedElementRenderer"), with::fillWidth,
                                         with::verticalCenter(0), with::layout(_selectedElementLayout),
