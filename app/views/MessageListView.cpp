@@ -171,6 +171,10 @@ void MessageListView::showMessages(const TextMessageEvent& result)
 {
     showInformation({});
     _messages->setSource({result.messages().begin(), result.messages().end()});
+    if (data().isNumber()) {
+        _messageList->dataGroup()->setVerticalScrollPosition(data().as<double>());
+        setData({});
+    }
 }
 
 void MessageListView::showFetchFailure(const ResultEvent& result)
@@ -195,6 +199,7 @@ void MessageListView::onRowChosen(IndexChangeEvent& event)
     logger().debug("show message {0}", message);
     message->setIsRead(true);
     reportToServer(*message, false);
+    setData(_messageList->dataGroup()->verticalScrollPosition());
     application().showNextView(typeOf<MessageDetailView>(), message);
 }
 

@@ -10,6 +10,7 @@
 namespace orvane {
 
 /// The account's messages. A tap opens one; a long press switches to editing several at once.
+/// While a message is open, the screen's data is the scroll position to come back to.
 class MessageListView : public Page {
     REFLECT(MessageListView, "de.tessiform.orvane.views", Page)
 public:
