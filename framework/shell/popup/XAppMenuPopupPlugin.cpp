@@ -20,7 +20,7 @@ void XAppMenuPopupPlugin::setMenuGroup(std::shared_ptr<XAppMenu> menu)
 
 void XAppMenuPopupPlugin::setContent(Elements content)
 {
-    if (content == Elements{lnfAppMenuPopupPluginContent})
+    if (content.size() == 1 && content.front() == lnfAppMenuPopupPluginContent)
         return;
     menuGroup->setContent(std::move(content));
     lnfAppMenuPopupPluginContent->setContent({menuGroup});
