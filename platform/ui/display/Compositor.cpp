@@ -4,6 +4,7 @@
 #include "platform/ui/display/DisplayObject.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QtMath>
 
 namespace platform {
@@ -14,6 +15,15 @@ double zoomOf(const QPainter& painter)
 {
     const double zoom = std::sqrt(std::abs(painter.worldTransform().determinant()));
     return zoom < 0.99 ? zoom : 1;
+}
+
+/// Qt keeps the source in its pixmap cache. One that does not fit would be drawn and filtered for each
+/// repaint.
+void makeRoomInCache(QSizeF dots)
+{
+    const int kilobytes = qCeil(dots.width() * dots.height() * sizeof(QRgb) / 1024);
+    if (2 * kilobytes > QPixmapCache::cacheLimit())
+        QPixmapCache::setCacheLimit(2 * kilobytes);
 }
 
 } // namespace
@@ -41,6 +51,7 @@ QRectF Compositor::boundingRectFor(const QRectF& source) const
 
 void Compositor::draw(QPainter* painter)
 {
+    makeRoomInCache(sourceBoundingRect().size() * painter->device()->devicePixelRatio());
     QPoint origin;
     const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &origin, NoPad);
     if (source.isNull())

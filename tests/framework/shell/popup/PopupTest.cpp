@@ -182,13 +182,15 @@ TEST_F(Popups, ShowTheMenuAtTheTopRightAndLeaveTheTapsBesideItToTheOverlay)
 
 TEST_F(Popups, BlurTheContentOnceWhileTheSpinnerTurns)
 {
+    screen.resize({1440, 2560}); // more than Qt keeps of its own accord
+    view().viewContentGroup->addElement(make<Group>(with::fill, with::style("backgroundColor", 0xFF0000)));
     Group& content = *view().viewContentGroup;
     PopupManager::WAITING_POPUP_PLUGIN()->setBlurBackground(true);
     view().showWaitingPopup(true);
     ASSERT_EQ(content.filters().size(), 1);
 
     const auto counter = std::make_shared<CountingFilter>();
-    content.setFilters({content.filters()[0], counter});
+    content.setFilters({counter});
     screen.settle();
     const int runs = counter->runs;
     const QImage before = screen.image();
