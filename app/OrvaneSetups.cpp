@@ -3,6 +3,7 @@
 #include "framework/components/lnf/LnFXBackgroundRect.h"
 #include "framework/components/lnf/LnFXSimpleRect.h"
 #include "framework/components/lnf/LnFXTextButton.h"
+#include "framework/components/lnf/LnFXTextField.h"
 #include "framework/components/lnf/configuration/LnFGUIConfigurationManager.h"
 #include "framework/configuration/theme/BasicsColorTheme.h"
 
@@ -36,12 +37,21 @@ OrvaneTextButtonCfg::OrvaneTextButtonCfg()
         setValueFor(key, 5);
 }
 
+OrvaneTextFieldCfg::OrvaneTextFieldCfg()
+{
+    overrideValues({
+        {LnFXTextField::CFG_KEY_BORDER_COLOR, themeColor(BasicsColorTheme::TEXT_AREA_BORDER_COLOR)},
+        {LnFXTextField::CFG_KEY_SHOW_BORDER, true},
+    });
+}
+
 void registerOrvaneSetups()
 {
     auto& registry = LnFGUIConfigurationManager::instance();
     registry.setConfigurationForClass(typeOf<LnFXBackgroundRect>(),
                                       std::make_shared<OrvaneBackgroundRectCfg>());
     registry.setConfigurationForClass(typeOf<LnFXSimpleRect>(), std::make_shared<OrvaneSimpleRectCfg>());
+    registry.setConfigurationForClass(typeOf<LnFXTextField>(), std::make_shared<OrvaneTextFieldCfg>());
     registry.setConfigurationForClass(typeOf<LnFXTextButton>(), std::make_shared<OrvaneTextButtonCfg>());
 }
 

@@ -4,6 +4,7 @@
 #include "framework/components/lnf/configuration/setups/LnFXBackgroundRectCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXSimpleRectCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXTextButtonCfg.h"
+#include "framework/components/lnf/configuration/setups/LnFXTextFieldCfg.h"
 
 namespace orvane {
 
@@ -23,6 +24,12 @@ class OrvaneTextButtonCfg : public LnFXTextButtonCfg {
     REFLECT(OrvaneTextButtonCfg, "de.tessiform.orvane", LnFXTextButtonCfg)
 public:
     OrvaneTextButtonCfg();
+};
+
+class OrvaneTextFieldCfg : public LnFXTextFieldCfg {
+    REFLECT(OrvaneTextFieldCfg, "de.tessiform.orvane", LnFXTextFieldCfg)
+public:
+    OrvaneTextFieldCfg();
 };
 
 /// Puts these four in place of the framework's.

@@ -93,6 +93,7 @@ public:
     }
 
     LnFGUIConfigurator& configurator() { return _configurator; }
+    const LnFGUIConfigurator& configurator() const { return _configurator; }
 
 protected:
     using Plain = Base;

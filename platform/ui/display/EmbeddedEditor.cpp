@@ -11,6 +11,15 @@ namespace {
 constexpr double SLOP_ALONG = 4;
 constexpr double SLOP_ACROSS = 20;
 
+/// Qt notes each mouse event in its device. Noted in the real mouse, ours would spoil its double clicks.
+const QPointingDevice* relayDevice()
+{
+    static const auto* device =
+        new QPointingDevice("editor relay", -1, QInputDevice::DeviceType::Mouse,
+                            QPointingDevice::PointerType::Generic, QInputDevice::Capability::Position, 1, 1);
+    return device;
+}
+
 } // namespace
 
 EmbeddedEditor* EmbeddedEditor::of(DisplayObject* object)
@@ -80,7 +89,8 @@ void EditorGesture::send(QEvent::Type type, QPointF position) const
         return;
     QMouseEvent event(type, _editor->globalToLocal(position), position,
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, _modifiers);
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, _modifiers,
+                      relayDevice());
     editor->deliver(event);
 }
 

@@ -297,8 +297,8 @@ public:
         if (!mouse)
             return TextEditor::send(event);
         QMouseEvent inViewport(mouse->type(), mouse->position() - edit().viewport()->pos(),
-                               mouse->globalPosition(), mouse->button(), mouse->buttons(),
-                               mouse->modifiers());
+                               mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(),
+                               mouse->pointingDevice());
         QCoreApplication::sendEvent(edit().viewport(), &inViewport);
     }
 

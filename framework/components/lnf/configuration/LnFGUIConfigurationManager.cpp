@@ -1,9 +1,5 @@
 #include "framework/components/lnf/configuration/LnFGUIConfigurationManager.h"
 
-#include "framework/components/lnf/menu/LnFXExpandableMenuItem.h"
-#include "framework/components/lnf/configuration/setups/LnFXExpandableMenuItemCfg.h"
-#include "framework/components/lnf/menu/LnFXMenuItem.h"
-#include "framework/components/lnf/configuration/setups/LnFXMenuItemCfg.h"
 #include "framework/components/lnf/LnFXActionBar.h"
 #include "framework/components/lnf/LnFXBackgroundRect.h"
 #include "framework/components/lnf/LnFXBorderContainer.h"
@@ -15,6 +11,7 @@
 #include "framework/components/lnf/LnFXRadioButton.h"
 #include "framework/components/lnf/LnFXSimpleRect.h"
 #include "framework/components/lnf/LnFXTextButton.h"
+#include "framework/components/lnf/LnFXTextField.h"
 #include "framework/components/lnf/LnFXTileButton.h"
 #include "framework/components/lnf/LnFXToggleSwitch.h"
 #include "framework/components/lnf/configuration/setups/LnFMessagePopupCfg.h"
@@ -24,14 +21,19 @@
 #include "framework/components/lnf/configuration/setups/LnFXBorderContainerCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXCheckBoxCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXComboBoxCfg.h"
+#include "framework/components/lnf/configuration/setups/LnFXExpandableMenuItemCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXGradientBackgroundRectCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXImageButtonCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXLabelCfg.h"
+#include "framework/components/lnf/configuration/setups/LnFXMenuItemCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXRadioButtonCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXSimpleRectCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXTextButtonCfg.h"
+#include "framework/components/lnf/configuration/setups/LnFXTextFieldCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXTileButtonCfg.h"
 #include "framework/components/lnf/configuration/setups/LnFXToggleSwitchCfg.h"
+#include "framework/components/lnf/menu/LnFXExpandableMenuItem.h"
+#include "framework/components/lnf/menu/LnFXMenuItem.h"
 #include "framework/components/lnf/skins/LnFScrollBarSkins.h"
 #include "framework/shell/popup/LnFMessagePopup.h"
 #include "framework/shell/popup/LnFXAppMenuPopupPlugin.h"
@@ -51,6 +53,8 @@ constexpr Default DEFAULTS[] = {
     {typeOf<LnFXGradientBackgroundRect>, typeOf<LnFXGradientBackgroundRectCfg>},
     {typeOf<LnFXTextButton>, typeOf<LnFXTextButtonCfg>},
     {typeOf<LnFXImageButton>, typeOf<LnFXImageButtonCfg>},
+    {typeOf<LnFXTextArea>, typeOf<LnFXTextAreaCfg>},
+    {typeOf<LnFXTextField>, typeOf<LnFXTextFieldCfg>},
     {typeOf<LnFXAppMenuPopupPlugin>, typeOf<LnFXAppMenuPopupPluginCfg>},
     {typeOf<LnFXLabel>, typeOf<LnFXLabelCfg>},
     {typeOf<LnFXActionBar>, typeOf<LnFXActionBarCfg>},
