@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuildSettings.h"
 #include "app/Orvane.h"
 #include "app/Texts.h"
 #include "tests/support/Screen.h"
@@ -13,6 +14,8 @@ namespace rig {
 
 using orvane::Keys;
 using orvane::localized;
+using settings::DEMO_PASSWORD;
+using settings::DEMO_USER;
 
 /// The real app on the headless screen, against the local server over TLS.
 class RunningApp {
@@ -20,6 +23,9 @@ public:
     struct Setup {
         const char* device = "540x960@240";
         const char* locale = "en_US.UTF-8";
+        bool awaitsSplash = true;
+        /// Runs before the app starts.
+        std::function<void(devserver::Server&)> prepare;
     };
 
     /// Starts it, and waits until the splash screen has gone and the push registration has ended.
@@ -53,8 +59,19 @@ public:
     void pressBack();
     void chooseFromMenu(const char* key);
 
+    void longPress(const DisplayObject& object);
+
+    /// The variables of the latest request for the command, once the server has had `count` of them.
+    devserver::Request awaitRequest(const char* command, std::size_t count = 1);
+    /// Waits until the app has had one more result.
+    void awaitResult();
+    /// Waits for the popup with the text of that key, and closes it.
+    [[nodiscard]] bool dismiss(const char* key);
+
     /// From the first screen up to the tap on "Login".
     void submitLogin(const QString& user, const QString& password, bool remember = false);
+    /// From the first screen to the choice between a new and an existing number.
+    void logInAsDemo(bool remember = false);
     /// From the first screen to the demo account's messages, through its existing number.
     void enterDemoAccount(bool remember = false);
 
@@ -62,5 +79,9 @@ public:
     Screen screen;
     std::shared_ptr<orvane::Orvane> app;
 };
+
+/// Runs an earlier life of the app in a process of its own, on this test's files, and ends it as Exit does.
+/// It must come before this process starts its own app.
+void liveAndExit(const std::function<void(RunningApp&)>& life);
 
 } // namespace rig

@@ -18,6 +18,19 @@ void platform::PrintTo(const Value& value, std::ostream* out)
 
 namespace rig {
 
+void isolate(const QString& home)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "en_US.UTF-8");
+    qputenv("TZ", "UTC");
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_DATA_HOME", home.toUtf8() + "/data");
+    qputenv("XDG_RUNTIME_DIR", home.toUtf8());
+    for (const char* name :
+         {"LANGUAGE", "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP", "QT_SCALE_FACTOR"})
+        qunsetenv(name);
+}
+
 void advance(Milliseconds duration)
 {
     Clock::instance().advance(duration);

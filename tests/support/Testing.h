@@ -30,6 +30,9 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Gives the process that home folder, and cuts it off from the user's display, language and keychain.
+void isolate(const QString& home);
+
 /// Lets time pass, with the timers and frames that fall into it.
 void advance(Milliseconds duration);
 /// Runs the next frame, if one is wanted.

@@ -21,19 +21,6 @@ class OneTestOnly : public testing::EmptyTestEventListener {
     }
 };
 
-void isolate(const QTemporaryDir& home)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("LC_ALL", "en_US.UTF-8");
-    qputenv("TZ", "UTC");
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
-    for (const char* name :
-         {"LANGUAGE", "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP", "QT_SCALE_FACTOR"})
-        qunsetenv(name);
-}
-
 void failOnSurprises()
 {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -64,7 +51,7 @@ int main(int argc, char** argv)
 
     Clock::instance().hold();
     const QTemporaryDir home;
-    isolate(home);
+    isolate(home.path());
     // Like the singletons that use it, it is never destroyed.
     [[maybe_unused]] static auto* volatile application = new QApplication(argc, argv);
     failOnSurprises();

@@ -1,6 +1,5 @@
 // Walks through every screen and popup on several devices. With ORVANE_SHOTS set it leaves a picture of each.
 
-#include "BuildSettings.h"
 #include "app/components/MessageBubble.h"
 #include "app/views/MessageListView.h"
 #include "app/views/NewOrExistingNumberView.h"
@@ -54,12 +53,12 @@ TEST_P(Appearance, NoTextIsCutOffOrMissingAndNoControlIsTooSmall)
     inspect("registration");
     app.pressBack();
 
-    app.submitLogin(settings::DEMO_USER, "wrong", true);
+    app.submitLogin(DEMO_USER, "wrong", true);
     inspect("waiting");
     ASSERT_TRUE(app.awaitText(localized(Keys::LOC_ERROR_WRONG_CREDENTIALS)));
     inspect("error");
     app.pressBack();
-    app.fill(1, settings::DEMO_PASSWORD);
+    app.fill(1, DEMO_PASSWORD);
     inspect("login");
     app.tap(Keys::LOC_LOGIN);
     ASSERT_TRUE(app.awaitScreen<NewOrExistingNumberView>());
@@ -84,10 +83,7 @@ TEST_P(Appearance, NoTextIsCutOffOrMissingAndNoControlIsTooSmall)
     const auto bubbles = [&] { return app.screen.all<MessageBubble>(); };
     ASSERT_TRUE(app.await([&] { return !bubbles().empty(); }));
     inspect("messages");
-    app.screen.press(app.screen.stage().bounds().center() - QPointF(toPX(40), 0));
-    advance(MessageListView::LONG_PRESS_TIME);
-    app.screen.release();
-    app.screen.settle();
+    app.longPress(*bubbles().at(1));
     inspect("editing");
     app.screen.key(Qt::Key_Menu);
     inspect("menu");

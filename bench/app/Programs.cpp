@@ -1,0 +1,92 @@
+#include "bench/Goal.h"
+#include "bench/app/Figures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+
+#include <thread>
+
+namespace bench {
+
+using namespace rig;
+
+namespace {
+
+/// A program from its start until its first frame is on the screen; it is killed with this object.
+class Launch {
+public:
+    Launch(const VirtualDesktop& desktop, const char* program)
+    {
+        const auto isBlank = [&] { return desktop.pixel(270, 940) == 0; };
+        EXPECT_TRUE(waitUntil(isBlank));
+        QElapsedTimer timer;
+        timer.start();
+        _process.start(QCoreApplication::applicationDirPath() + "/" + program, {});
+        while (isBlank() && !timer.hasExpired(30'000))
+            std::this_thread::sleep_for(200us);
+        _firstFrame = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    }
+    ~Launch()
+    {
+        _process.kill();
+        _process.waitForFinished();
+    }
+
+    double firstFrameMilliseconds() const { return _firstFrame; }
+    double peakMiB() const { return processStatus(id(), "VmHWM") / 1024; }
+    /// How often any of its threads has gone to sleep so far.
+    double sleeps() const
+    {
+        double count = 0;
+        for (const QString& thread :
+             QDir("/proc/" + id() + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            count += processStatus(id() + "/task/" + thread, "voluntary_ctxt_switches");
+        return count;
+    }
+
+private:
+    QString id() const { return QString::number(_process.processId()); }
+
+    QProcess _process;
+    double _firstFrame;
+};
+
+} // namespace
+
+bool measureStart(const VirtualDesktop& desktop)
+{
+    double bare = INFINITY;
+    double app = INFINITY;
+    for (int round = 0; round < 20; ++round) {
+        bare = std::min(bare, Launch(desktop, "bare-window").firstFrameMilliseconds());
+        app = std::min(app, Launch(desktop, "orvane").firstFrameMilliseconds());
+    }
+    return reportGoal("start to the first frame", app, "a bare window", bare, "ms", 1.5);
+}
+
+bool measureMemoryAndRest(const VirtualDesktop& desktop, devserver::Server& server)
+{
+    const double bare = [&] {
+        const Launch window(desktop, "bare-window");
+        std::this_thread::sleep_for(1s);
+        return window.peakMiB();
+    }();
+
+    provideMessages(server, 10'000);
+    const auto fetches = server.requests("messages/get").size();
+    const Launch app(desktop, "orvane");
+    EXPECT_TRUE(waitUntil([&] { return server.requests("messages/get").size() > fetches; }));
+    std::this_thread::sleep_for(4s); // for the splash screen and the slide
+    const bool small =
+        reportGoal("peak memory with 10,000 messages", app.peakMiB(), "a bare window", bare, "MiB", 1.5);
+
+    const double before = app.sleeps();
+    std::this_thread::sleep_for(5s);
+    const double wakeUps = app.sleeps() - before;
+    std::printf("%-6s %-34s %7.0f wake-ups in 5 s; at most 0\n", wakeUps == 0 ? "met" : "MISSED",
+                "a still screen", wakeUps);
+    return small && wakeUps == 0;
+}
+
+} // namespace bench

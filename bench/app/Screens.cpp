@@ -1,0 +1,161 @@
+#include "app/components/MessageBubble.h"
+#include "app/session/OrvaneManager.h"
+#include "app/views/MessageListView.h"
+#include "bench/Goal.h"
+#include "bench/app/BareWindow.h"
+#include "bench/app/Figures.h"
+#include "platform/runtime/time/Frames.h"
+#include "platform/ui/containers/DataGroup.h"
+
+#include <QCoreApplication>
+
+#include <pugixml.hpp>
+
+#include <ctime>
+
+namespace bench {
+
+using namespace rig;
+using namespace orvane;
+
+namespace {
+
+/// Processor time of this thread, in milliseconds: the server's threads and other programs do not count.
+double timeOf(const std::function<void()>& action)
+{
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    action();
+    return now() - start;
+}
+
+/// A busy machine only ever adds time, so the least of several is the truest.
+double leastOf(int rounds, const std::function<double()>& measure)
+{
+    double least = INFINITY;
+    while (rounds-- > 0)
+        least = std::min(least, measure());
+    return least;
+}
+
+void paint()
+{
+    for (int round = 0; round < 2; ++round) // the scene gathers its changes first, then the view paints
+        QCoreApplication::processEvents();
+}
+
+List& listOf(RunningApp& app)
+{
+    return app.on<MessageListView>()->messageList();
+}
+
+/// Fetches into the empty list. Gives the time from the turn of the event loop that ends the reply to the
+/// painted rows.
+double fetch(RunningApp& app)
+{
+    ItemList& messages = *listOf(app).dataProvider();
+    messages.removeAll();
+    app.screen.settle();
+    server().serverGetMessages(DEMO_USER, DEMO_PASSWORD);
+    double lastTurn = 0;
+    while (messages.length() == 0)
+        lastTurn = timeOf([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
+    return lastTurn + timeOf([] {
+               stepFrame();
+               paint();
+           });
+}
+
+double bareParse(RunningApp& app)
+{
+    devserver::State state{.accounts = {{DEMO_USER, *app.server.account(DEMO_USER)}}};
+    const std::string reply = *devserver::execute(state, app.server.requests("messages/get").back());
+    return leastOf(15, [&] {
+        pugi::xml_document document;
+        return timeOf([&] { document.load_buffer(reply.data(), reply.size()); });
+    });
+}
+
+/// A finger moves up and down in the middle of the list, so that rows come and go equally often at any
+/// length.
+double scrollFrame(RunningApp& app, int messages)
+{
+    constexpr int FRAMES = 160;
+    provideMessages(app.server, messages);
+    fetch(app);
+    listOf(app).ensureIndexIsVisible(messages / 2, Reveal::Centered);
+    app.screen.settle();
+
+    Pointer& finger = app.screen.stage().pointer();
+    finger.press({270, 480});
+    const auto drag = [&] {
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            finger.move({270, 80 + 20.0 * std::abs(frame % 80 - 40)});
+            stepFrame();
+            paint();
+        }
+    };
+    const double time = leastOf(7, [&] { return timeOf(drag); });
+    finger.release({270, 480});
+    app.screen.settle();
+    return time / FRAMES;
+}
+
+double bareRepaint()
+{
+    constexpr int FRAMES = 160;
+    BareWindow window;
+    for (int turn = 0; turn < 50; ++turn) // until it is on the screen
+        EXPECT_TRUE(waitUntil([passed = false]() mutable { return std::exchange(passed, true); }));
+    const auto repaint = [&] {
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            window.scene()->invalidate();
+            window.viewport()->update();
+            paint();
+        }
+    };
+    return leastOf(7, [&] { return timeOf(repaint); }) / FRAMES;
+}
+
+} // namespace
+
+bool measureRounds(RunningApp& app)
+{
+    const auto memoryAfter = [&](int rounds) {
+        while (rounds-- > 0) {
+            app.tap(*app.screen.all<MessageBubble>().front());
+            app.pressBack();
+            EXPECT_TRUE(app.await([&] { return listOf(app).dataProvider()->length() > 0; }));
+        }
+        return processStatus("self", "VmRSS") / 1024;
+    };
+    const double early = memoryAfter(50);
+    return reportGoal("memory after 500 rounds", memoryAfter(450), "that after 50", early, "MiB", 1.05);
+}
+
+bool measureScrolling(RunningApp& app)
+{
+    const double few = scrollFrame(app, 20);
+    const double many = scrollFrame(app, 10'000);
+    const char* what = "scroll frame with 10,000 messages";
+    const bool flat = reportGoal(what, many, "that with 20", few, "ms", 1.2);
+    return reportGoal(what, many, "a bare window's repaint", bareRepaint(), "ms", 2) && flat;
+}
+
+bool measureReplies(RunningApp& app)
+{
+    provideMessages(app.server, 10'000);
+    const double tenThousand = leastOf(15, [&] { return fetch(app); });
+    const bool quick =
+        reportGoal("10,000 messages, reply to rows", tenThousand, "a bare parse", bareParse(app), "ms", 8);
+    provideMessages(app.server, 100'000);
+    const double hundredThousand = leastOf(5, [&] { return fetch(app); });
+    return reportGoal("100,000 messages, reply to rows", hundredThousand, "10,000", tenThousand, "ms", 12)
+           && quick;
+}
+
+} // namespace bench

@@ -1,0 +1,64 @@
+#include "bench/app/Figures.h"
+#include "platform/ui/display/StageView.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+using namespace bench;
+using namespace rig;
+
+void bench::provideMessages(devserver::Server& server, int count)
+{
+    auto account = *server.account(DEMO_USER);
+    account.messages.clear();
+    server.setAccount(DEMO_USER, account);
+
+    std::vector<devserver::Message> messages;
+    for (int index = 0; index < count; ++index) {
+        const std::string number = std::to_string(100'000 + index);
+        messages.push_back({
+            .title = "Parcel " + number
+                     + (index % 3 ? " is on its way" : " arrives today between 14:00 and 16:00"),
+            .content =
+                "If nobody is at home, parcel " + number + " will be left with a neighbour or at the shop.",
+            .isRead = index % 2 == 0,
+        });
+    }
+    server.addMessages(DEMO_USER, std::move(messages));
+}
+
+double bench::processStatus(const QString& task, const char* name)
+{
+    QFile status("/proc/" + task + "/status");
+    status.open(QIODevice::ReadOnly);
+    return QString(status.readAll())
+        .section(formatText("\n{0}:", name), 1)
+        .simplified()
+        .section(' ', 0, 0)
+        .toDouble();
+}
+
+int main(int argc, char** argv)
+{
+    Clock::instance().hold();
+    const QTemporaryDir home;
+    isolate(home.path());
+    const VirtualDesktop desktop;
+    bool allMet = true;
+    {
+        const QApplication application(argc, argv);
+        RunningApp app;
+        app.enterDemoAccount(true);
+        allMet &= measureRounds(app); // first, while no large list has left room in the heap
+        allMet &= measureScrolling(app);
+        allMet &= measureReplies(app);
+
+        app.screen.view().hide();
+        qputenv("ORVANE_SERVER_PORT", QByteArray::number(app.server.port()));
+        qputenv("ORVANE_CA_FILE", app.server.caFile().c_str());
+        qputenv("ORVANE_PUSH_URL", app.server.pushUrl().c_str());
+        allMet &= measureStart(desktop);
+        allMet &= measureMemoryAndRest(desktop, app.server);
+    }
+    return allMet ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,95 @@
+// The built program in a real window, on an X server of its own that has no window manager.
+
+#include "BuildSettings.h"
+#include "app/OrvaneColorTheme.h"
+#include "tests/support/Testing.h"
+#include "tests/support/VirtualDesktop.h"
+#include "tools/devserver/Server.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QRgb>
+
+using namespace rig;
+using Theme = orvane::OrvaneColorTheme;
+
+namespace {
+
+class Program : public testing::Test {
+protected:
+    Program()
+    {
+        qputenv("ORVANE_SERVER_PORT", QByteArray::number(server.port()));
+        qputenv("ORVANE_CA_FILE", server.caFile().c_str());
+        qputenv("ORVANE_PUSH_URL", server.pushUrl().c_str());
+    }
+
+    void start() { app.start(QCoreApplication::applicationDirPath() + "/orvane", {}); }
+    bool showsMessages() const
+    {
+        return desktop.pixel(5, 5) == Theme::BLUE && qGray(desktop.pixel(5, 400)) < 40;
+    }
+    bool requested(const char* command, std::size_t count) const
+    {
+        return waitUntil([&] { return server.requests(command).size() >= count; });
+    }
+    int awaitStatus()
+    {
+        EXPECT_TRUE(waitUntil([this] { return app.state() == QProcess::NotRunning; }));
+        return app.exitStatus() == QProcess::NormalExit ? app.exitCode() : -1;
+    }
+
+    devserver::Server server;
+    VirtualDesktop desktop;
+    QProcess app;
+};
+
+TEST_F(Program, LogsInExitsAndLogsInByItselfAtTheNextStart)
+{
+    // Each screen is recognised by where its primary button lies, since a spinner or a slide never looks like
+    // that.
+    const auto awaitPrimaryButton = [&](int fromY, int toY) {
+        return waitUntil([&] {
+            for (int y = fromY; y < toY; ++y) {
+                if (desktop.pixel(24, y) == Theme::LIGHT_BLUE && desktop.pixel(515, y) == Theme::LIGHT_BLUE)
+                    return true;
+            }
+            return false;
+        });
+    };
+    start();
+    ASSERT_TRUE(awaitPrimaryButton(480, 600));
+    desktop.act({"mousemove", "270", "550", "click", "1"});
+    desktop.act({"key", "Tab", "type", settings::DEMO_USER});
+    desktop.act({"key", "Tab", "type", settings::DEMO_PASSWORD});
+    desktop.act({"mousemove", "0", "0", "key", "Tab", "space", "Tab", "space"});
+    ASSERT_TRUE(requested("login", 1));
+    ASSERT_TRUE(awaitPrimaryButton(450, 600));
+    desktop.act({"key", "Tab", "Tab", "space"});
+    ASSERT_TRUE(awaitPrimaryButton(300, 450));
+    desktop.act({"key", "Tab", "Tab", "space"});
+    ASSERT_TRUE(requested("messages/get", 1));
+    ASSERT_TRUE(waitUntil([this] { return showsMessages(); }));
+
+    desktop.act({"key", "F10"});
+    VirtualDesktop::xdotool({"key", "Tab", "Tab", "Tab", "Tab", "Return"});
+    EXPECT_EQ(awaitStatus(), 0);
+    EXPECT_EQ(app.readAllStandardError(), "");
+
+    start();
+    EXPECT_TRUE(requested("messages/get", 2));
+    EXPECT_EQ(server.requests("link").size(), 1u);
+    app.terminate();
+    EXPECT_EQ(awaitStatus(), 0);
+}
+
+TEST_F(Program, RefusesAMalformedSettingInOneLine)
+{
+    qputenv("ORVANE_SCREEN", "huge");
+    start();
+    EXPECT_GT(awaitStatus(), 0);
+    EXPECT_THAT(app.readAllStandardError().toStdString(),
+                testing::MatchesRegex("[^\n]*ORVANE_SCREEN[^\n]*\n"));
+}
+
+} // namespace

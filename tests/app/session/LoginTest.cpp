@@ -1,0 +1,170 @@
+#include "app/server/settings/OrvaneCredentialSettings.h"
+#include "app/session/OrvaneManager.h"
+#include "app/views/FirstStartView.h"
+#include "app/views/LoginView.h"
+#include "app/views/MessageListView.h"
+#include "app/views/NewOrExistingNumberView.h"
+#include "framework/communication/push/PushService.h"
+#include "framework/shell/management/PopupManager.h"
+#include "platform/runtime/files/File.h"
+#include "platform/ui/text/TextInput.h"
+#include "tests/app/RunningApp.h"
+
+using namespace rig;
+using namespace orvane;
+
+namespace {
+
+File tokenNote()
+{
+    return File(qEnvironmentVariable("HOME") + "/token");
+}
+
+TEST(Login, ThroughAnExistingNumberLeadsToTheMessagesAndStoresNothingUnasked)
+{
+    RunningApp app;
+    app.tap(Keys::LOC_FIRST_START_VIEW_LOGIN);
+    app.fill(0, "Demo@Example.com");
+    app.screen.key(Qt::Key_Return);
+    EXPECT_FALSE(PopupManager::instance().currentPopup()) << "there is no password yet";
+    app.fill(1, DEMO_PASSWORD);
+    app.screen.key(Qt::Key_Return);
+    ASSERT_TRUE(app.awaitScreen<NewOrExistingNumberView>());
+    EXPECT_EQ(app.awaitRequest("login")["user_name"], DEMO_USER);
+
+    app.tap(Keys::LOC_NEW_OR_EXISTING_NUMBER_VIEW_USE_EXISTING);
+    app.server.intercept("link", {.code = "failed"});
+    app.tap(Keys::LOC_NEXT);
+    ASSERT_TRUE(app.dismiss(Keys::LOC_LINK_ERROR));
+    app.tap(Keys::LOC_NEXT);
+    EXPECT_TRUE(app.awaitText("Dinner at 7?"));
+    EXPECT_EQ(app.app->navigator()->length(), 1);
+    EXPECT_FALSE(hasStoredLogin());
+}
+
+TEST(Login, HappensByItselfAfterARestartOnTheDeviceThatStayedLinked)
+{
+    liveAndExit([](RunningApp& app) {
+        app.enterDemoAccount(true);
+        tokenNote().write(PushService::instance().deviceToken().toUtf8());
+    });
+    const auto keepLink = [](devserver::Server& server) {
+        auto account = *server.account(DEMO_USER);
+        account.links.insert({tokenNote().read().toStdString(), *account.phoneNumbers.begin()});
+        server.setAccount(DEMO_USER, account);
+    };
+    RunningApp app({.prepare = keepLink});
+    EXPECT_TRUE(app.awaitText("Dinner at 7?"));
+}
+
+TEST(Login, IsForgottenByALogoutEvenWhenTheAppEndsAtOnce)
+{
+    liveAndExit([](RunningApp& app) {
+        app.enterDemoAccount(true);
+        app.screen.key(Qt::Key_Menu);
+        app.screen.tap(localized(Keys::LOC_LOGOUT));
+        EXPECT_TRUE(app.on<FirstStartView>());
+    });
+    RunningApp app;
+    EXPECT_TRUE(app.on<FirstStartView>());
+    EXPECT_EQ(storedLogin().credentials()->password(), "");
+}
+
+TEST(Login, EachFailureIsToldAndAllButAnUnexplainedRefusalDeleteTheStoredLogin)
+{
+    const struct {
+        const char* command;
+        devserver::Interception reply;
+        const char* key;
+        bool deletes = true;
+    } cases[] = {
+        {"version", {.drop = true}, Keys::LOC_SERVER_CONECTION_FAILURE},
+        {"version", {.body = "1"}, Keys::LOC_SERVER_CONECTION_FAILURE},
+        {"version", {.body = "1.1"}, Keys::LOC_ERROR_SERVER_VERSION_MISMATCH},
+        {"login", {.body = "gone", .status = 404}, Keys::LOC_SERVER_CONECTION_FAILURE},
+        {"login", {.code = "auth_error"}, Keys::LOC_ERROR_WRONG_CREDENTIALS},
+        {"login", {.code = "failed"}, Keys::LOC_LOGIN_FAILED, false},
+    };
+    RunningApp app;
+    app.tap(Keys::LOC_FIRST_START_VIEW_LOGIN);
+    app.fill(0, DEMO_USER);
+    app.fill(1, DEMO_PASSWORD);
+    for (const auto& [command, reply, key, deletes] : cases) {
+        storedLogin().setSaveCredentials(true);
+        storedLogin().credentials()->setUsername("stored");
+        app.server.intercept(command, reply);
+        app.tap(Keys::LOC_LOGIN);
+        ASSERT_TRUE(app.awaitText(localized(key, settings::APPLICATION_VERSION, "1.1"))) << key;
+        EXPECT_EQ(hasStoredLogin(), !deletes) << key;
+        app.pressBack();
+    }
+    app.server.intercept("version", {.body = "1.0.7\n"});
+    app.tap(Keys::LOC_LOGIN);
+    EXPECT_TRUE(app.awaitScreen<NewOrExistingNumberView>());
+}
+
+TEST(Login, IsNotEndedByTheLateReplyToAnotherCommand)
+{
+    RunningApp app;
+    app.tap(Keys::LOC_FIRST_START_VIEW_LOGIN);
+    app.fill(0, DEMO_USER);
+    app.fill(1, DEMO_PASSWORD);
+    app.server.intercept("login", {.hold = true});
+    app.tap(Keys::LOC_LOGIN);
+    app.awaitRequest("login");
+
+    orvane::server().serverResetPassword(DEMO_USER);
+    app.awaitResult();
+    orvane::server().serverVersion();
+    app.awaitResult();
+    EXPECT_TRUE(PopupManager::instance().waitingPopupShown());
+    app.server.releaseReplies();
+    EXPECT_TRUE(app.awaitScreen<NewOrExistingNumberView>());
+    EXPECT_EQ(app.server.requests("login").size(), 1u);
+}
+
+TEST(Login, NavigatesNowhereOnceItsScreenHasLeft)
+{
+    RunningApp app;
+    app.server.intercept("login", {.hold = true});
+    app.submitLogin(DEMO_USER, DEMO_PASSWORD);
+    app.awaitRequest("login");
+    app.pressBack();
+    app.pressBack();
+    app.server.releaseReplies();
+    app.awaitResult();
+    EXPECT_TRUE(app.on<FirstStartView>());
+    EXPECT_FALSE(PopupManager::instance().currentPopup());
+}
+
+TEST(PasswordReset, TellsWhatBecameOfTheRequest)
+{
+    RunningApp app;
+    app.tap(Keys::LOC_FIRST_START_VIEW_LOGIN);
+    for (const auto& [typed, key] :
+         {std::pair<QString, const char*>{"demo@example.com and more", Keys::LOC_LOGIN_VIEW_INSERT_EMAIL},
+          {"Nobody@example.com", Keys::LOC_LOGIN_VIEW_PASSWORD_RESET_UNKNOWN_ACCOUNT},
+          {DEMO_USER, Keys::LOC_LOGIN_VIEW_RESET_PASSWORD}}) {
+        app.fill(0, typed);
+        app.tap(Keys::LOC_LOGIN_VIEW_FORGOT_PASSWORD);
+        ASSERT_TRUE(app.awaitText(localized(key, typed.toLower()))) << key;
+        app.pressBack();
+    }
+    EXPECT_EQ(app.server.requests("account/resetRequest").size(), 2u);
+
+    app.server.stop();
+    app.tap(Keys::LOC_LOGIN_VIEW_FORGOT_PASSWORD);
+    EXPECT_TRUE(app.dismiss(Keys::LOC_SERVER_CONECTION_FAILURE));
+}
+
+TEST(Session, ABrokenConnectionLeadsBackToTheLogin)
+{
+    RunningApp app;
+    app.logInAsDemo();
+    orvane::server().getProperty(ConnectionTask::PROPERTY_CONNECTIONSTATE)->setValue(ConnectionState::BROKEN);
+    app.screen.settle();
+    EXPECT_TRUE(app.on<LoginView>());
+    EXPECT_EQ(app.app->navigator()->length(), 1);
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "app/components/MessageBubble.h"
+#include "app/views/MessageDetailView.h"
+#include "app/views/MessageListView.h"
+#include "framework/components/lnf/LnFXActionBar.h"
+#include "framework/components/lnf/LnFXImageButton.h"
+#include "platform/runtime/time/Frames.h"
+#include "platform/ui/containers/DataGroup.h"
+#include "tests/app/RunningApp.h"
+
+using namespace rig;
+using namespace orvane;
+
+namespace {
+
+class MessageList : public testing::Test {
+protected:
+    enum EditButton { Confirm, MarkRead, MarkUnread, Delete };
+
+    List& list() { return app.on<MessageListView>()->messageList(); }
+    MessageBubble& bubble(const QString& title) { return *app.screen.find(title).ancestor<MessageBubble>(); }
+    bool isEditing() { return !app.screen.all<LnFXActionBar>().empty(); }
+    void tap(EditButton button) { app.tap(*app.screen.all<LnFXImageButton>().at(button)); }
+    bool isBusy() { return !app.screen.all<ColorAnimation>().empty(); }
+    void letTheNextFetchBeAllowed() { advance(MessageListView::MIN_GET_MESSAGE_TIME_TO_LAST + 1ms); }
+
+    std::optional<devserver::Message> onServer(const std::string& title)
+    {
+        const auto messages = app.server.account(DEMO_USER)->messages;
+        const auto found = std::ranges::find(messages, title, &devserver::Message::title);
+        return found == messages.end() ? std::nullopt : std::optional(*found);
+    }
+
+    RunningApp app;
+};
+
+TEST_F(MessageList, FetchesAgainOnAPushAndThenWantsNoFrames)
+{
+    app.enterDemoAccount();
+    letTheNextFetchBeAllowed();
+    app.server.deliver(DEMO_USER, {"Fresh", "News"});
+    EXPECT_TRUE(app.awaitText("Fresh"));
+    EXPECT_FALSE(Frames::instance().isFramePending());
+}
+
+TEST_F(MessageList, DropsAFetchThatComesWhileOneRunsOrWithinASecond)
+{
+    app.enterDemoAccount();
+    letTheNextFetchBeAllowed();
+    const auto refresh = [&] { app.screen.tap(localized(Keys::LOC_REFRESH_BUTTON_UPDATE)); };
+    refresh();
+    ASSERT_TRUE(waitUntil([&] { return !isBusy(); }));
+    refresh();
+    EXPECT_FALSE(isBusy());
+
+    letTheNextFetchBeAllowed();
+    app.server.intercept("messages/get", {.hold = true});
+    refresh();
+    app.awaitRequest("messages/get", 3);
+    letTheNextFetchBeAllowed();
+    refresh();
+    app.server.releaseReplies();
+    app.awaitResult();
+    EXPECT_EQ(app.server.requests("messages/get").size(), 3u);
+}
+
+TEST_F(MessageList, AFetchThatFailsInTransportIsToldAndKeepsWhatIsShown)
+{
+    app.logInAsDemo();
+    app.tap(Keys::LOC_NEW_OR_EXISTING_NUMBER_VIEW_USE_EXISTING);
+    app.server.intercept("messages/get", {.drop = true});
+    app.tap(Keys::LOC_NEXT);
+    ASSERT_TRUE(app.dismiss(Keys::LOC_FETCHING_MESSAGES_FAILED));
+    const QString failed = localized(Keys::LOC_MESSAGE_LIST_VIEW_GET_MESSAGES_FAILED);
+    EXPECT_TRUE(app.screen.shows(failed));
+
+    letTheNextFetchBeAllowed();
+    app.tap(Keys::LOC_REFRESH_BUTTON_UPDATE);
+    ASSERT_TRUE(app.awaitText("Dinner at 7?"));
+
+    letTheNextFetchBeAllowed();
+    app.server.intercept("messages/get", {.body = "gone", .status = 404});
+    app.tap(Keys::LOC_REFRESH_BUTTON_UPDATE);
+    ASSERT_TRUE(app.dismiss(Keys::LOC_FETCHING_MESSAGES_FAILED));
+    EXPECT_TRUE(app.screen.shows("Dinner at 7?"));
+    EXPECT_FALSE(app.screen.shows(failed));
+}
+
+TEST_F(MessageList, ATapMarksTheMessageReadAndShowsItWithItsDateIfItHasOne)
+{
+    app.server.addMessages(
+        DEMO_USER, {{.title = "Undated", .content = "Timeless", .creationTime = -1},
+                    {.title = "Dated", .content = "<b>Plain</b>", .creationTime = 1'700'000'000'000}});
+    app.enterDemoAccount();
+    app.tap(bubble("Dated"));
+    EXPECT_THAT(app.screen.texts(),
+                ElementsAre("Dated", "11/14/23 10:13 PM", "<b>Plain</b>", "Message Details"));
+    EXPECT_TRUE(waitUntil([&] { return onServer("Dated")->isRead; }));
+
+    app.pressBack();
+    ASSERT_TRUE(app.awaitText("Undated"));
+    app.tap(bubble("Undated"));
+    EXPECT_THAT(app.screen.texts(), ElementsAre("Undated", "Timeless", "Message Details"));
+}
+
+TEST_F(MessageList, ComesBackFromAMessageAtThePlaceWhereItWas)
+{
+    app.server.addMessages(DEMO_USER, std::vector<devserver::Message>(100, {"Title", "Text"}));
+    app.enterDemoAccount();
+    app.screen.wheel({270, 400}, -20);
+    app.screen.settle();
+    const double place = list().dataGroup()->verticalScrollPosition();
+    ASSERT_GT(place, 1000);
+
+    app.screen.tap(*app.screen.all<MessageBubble>().at(3));
+    ASSERT_TRUE(app.awaitScreen<MessageDetailView>());
+    app.pressBack();
+    ASSERT_TRUE(app.awaitText("Title"));
+    EXPECT_EQ(list().dataGroup()->verticalScrollPosition(), place);
+}
+
+TEST_F(MessageList, ALongPressSelectsAndOpensNothingButAScrollIsNoLongPress)
+{
+    app.enterDemoAccount();
+    app.screen.drag({270, 600}, {270, 560}, 2 * MessageListView::LONG_PRESS_TIME);
+    app.screen.settle();
+    EXPECT_FALSE(isEditing());
+
+    app.longPress(bubble("Your bike is ready"));
+    ASSERT_TRUE(isEditing());
+    app.tap(bubble("Got the tickets!"));
+    EXPECT_TRUE(app.screen.shows("2"));
+    const QRectF selected = bubble("Got the tickets!").stageBounds();
+    EXPECT_EQ(app.screen.pixel(selected.left() - 2, selected.center().y()), OrvaneColorTheme::ORANGE);
+
+    app.longPress(bubble("Your bike is ready"));
+    ASSERT_TRUE(app.on<MessageListView>());
+    EXPECT_FALSE(isEditing());
+    EXPECT_THAT(list().selectedIndices(), IsEmpty());
+    EXPECT_THAT(app.server.requests("messages/update"), IsEmpty());
+}
+
+TEST_F(MessageList, EditsReachTheServerAndNeedASelection)
+{
+    app.enterDemoAccount();
+    app.longPress(bubble("Dinner at 7?"));
+    tap(MarkRead);
+    EXPECT_FALSE(isEditing());
+    app.longPress(bubble("Your bike is ready"));
+    tap(MarkUnread);
+    EXPECT_TRUE(waitUntil(
+        [&] { return onServer("Dinner at 7?")->isRead && !onServer("Your bike is ready")->isRead; }));
+
+    app.longPress(bubble("Dinner at 7?"));
+    app.tap(bubble("Dinner at 7?"));
+    tap(Delete);
+    ASSERT_TRUE(isEditing());
+    app.tap(bubble("Got the tickets!"));
+    app.tap(bubble("Dinner at 7?"));
+    tap(Delete);
+    EXPECT_FALSE(app.screen.shows("Dinner at 7?") || app.screen.shows("Got the tickets!"));
+    EXPECT_TRUE(waitUntil([&] { return !onServer("Dinner at 7?") && !onServer("Got the tickets!"); }));
+
+    app.longPress(bubble("Your bike is ready"));
+    tap(Confirm);
+    EXPECT_FALSE(isEditing());
+}
+
+TEST(MessageListStart, TheFirstFetchGoesOutEvenInTheFirstSecond)
+{
+    RunningApp app({.awaitsSplash = false});
+    app.app->setFirstView(typeOf<MessageListView>());
+    stepFrame();
+    ASSERT_LT(Clock::instance().now(), 1s) << "the clock is held";
+    app.awaitRequest("messages/get");
+}
+
+} // namespace
