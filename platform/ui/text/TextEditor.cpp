@@ -337,7 +337,8 @@ void TextEditor::configure(const Settings& settings, QSizeF size)
     _widget->setFont(fontOf(settings.format));
     _widget->setPalette(paletteOf(settings));
     _widget->setInputMethodHints(hintsOf(settings));
-    _proxy->setGeometry(QRect({}, size.toSize()));
+    // An embedded widget that has once been without area never asks for a repaint again.
+    _proxy->setGeometry(QRect({}, size.toSize().expandedTo({1, 1})));
 }
 
 // The widget's focus, not the proxy's: otherwise the input method is never switched on.

@@ -1,5 +1,6 @@
 #include "framework/components/xtension/XTextArea.h"
 
+#include "framework/shell/application/CustomViewNavigatorApplication.h"
 #include "platform/runtime/time/Frames.h"
 #include "platform/ui/text/SoftKeyboard.h"
 #include "tests/support/ThemedScreen.h"
@@ -126,6 +127,46 @@ TEST(XTextArea, LetsGoOfItsFieldOnRemovalUnlessToldToWaitForDestroy)
     EXPECT_FALSE(manual->textField()->parent());
     screen.settle();
     EXPECT_FALSE(Frames::instance().isFramePending());
+}
+
+class XTextAreaInShell : public testing::Test {
+protected:
+    struct CountingApplication : CustomViewNavigatorApplication {
+        void invalidateProperties() override { ++revalidations; }
+        int revalidations = 0;
+    };
+
+    XTextAreaInShell()
+    {
+        app->addElement(area);
+        screen.settle();
+        screen.tap(*area);
+    }
+
+    ThemedScreen screen;
+    std::shared_ptr<CountingApplication> app = screen.show(std::make_shared<CountingApplication>());
+    std::shared_ptr<XTextArea> area = makeArea();
+    SoftKeyboard& keyboard = SoftKeyboard::instance();
+};
+
+TEST_F(XTextAreaInShell, KeepsTheFocusThroughAResizeAndLosesItWithTheSoftKeyboard)
+{
+    screen.resize({400, 500});
+    EXPECT_TRUE(area->textField()->hasFocus());
+
+    keyboard.setShown(true);
+    keyboard.setShown(false);
+    screen.settle();
+    EXPECT_TRUE(area->textField()->isShowing());
+    EXPECT_FALSE(area->textField()->hasFocus());
+}
+
+TEST_F(XTextAreaInShell, HasTheApplicationRevalidateWhenItLeavesUnderTheSoftKeyboard)
+{
+    keyboard.setShown(true);
+    const int before = app->revalidations;
+    area->removeFromParent();
+    EXPECT_EQ(app->revalidations, before + 1);
 }
 
 } // namespace

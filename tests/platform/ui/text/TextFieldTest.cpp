@@ -76,5 +76,21 @@ TEST_F(TextFieldTest, TakesKeysOnlyAsInputAndLineBreaksOnlyAsMultiline)
     EXPECT_EQ(commits, 1);
 }
 
+TEST_F(TextFieldTest, StillRepaintsAfterItHadNoWidth)
+{
+    field->setWidth(0);
+    screen.settle();
+    field->setWidth(150);
+    field->setFilters(
+        {std::make_shared<BlurFilter>()}); // keeps the picture until the editor reports a change
+    screen.settle();
+    const QImage empty = screen.image();
+
+    field->setTextColor(0xFFFFFF);
+    field->setText("text");
+    screen.settle();
+    EXPECT_NE(screen.image(), empty);
+}
+
 } // namespace
 } // namespace rig
