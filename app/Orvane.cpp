@@ -46,20 +46,16 @@ std::shared_ptr<Orvane> Orvane::create()
     return std::shared_ptr<Orvane>(new Orvane);
 }
 
-Orvane::Orvane() : _header(std::make_unique<Header>(actionBar()))
+Orvane::Orvane()
 {
     setFirstViewClass(typeOf<FirstStartView>());
     setShowExitDialog(false);
-    setStyle("backgroundColor", OrvaneColorTheme::BLACK);
     const auto splash = make<BrevalisSplashScreen>(with::scaleMode(ScaleMode::Letterbox));
     splash->setMinimumDisplayTime(SPLASH_MINIMUM_DISPLAY_TIME);
     setSplashScreen(splash);
 
-    _header->backButton().addEventListener(MouseEvent::CLICK, this, &Orvane::goBack);
-    _header->menuButton().addEventListener(MouseEvent::CLICK, this, &Orvane::toggleMenu);
     addEventListener(PREINITIALIZE, this, &Orvane::onPreinitialize);
     addEventListener(INITIALIZE, this, &Orvane::onInitialize);
-    addEventListener(RESIZE, this, [this] { _header->sizeHeader(size()); });
     addEventListener(REMOVED_FROM_STAGE, this, &Orvane::onRemovedFromStage);
 }
 
@@ -91,6 +87,17 @@ void Orvane::onPreinitialize()
         updateColorStyles();
         LnFGUIConfigurationManager::instance().initDefaultStyles(styleManager);
     }
+    buildHeader();
+}
+
+/// Not in the constructor: the first label loads the fonts, and the splash screen would wait for that.
+void Orvane::buildHeader()
+{
+    _header = std::make_unique<Header>(actionBar());
+    _header->backButton().addEventListener(MouseEvent::CLICK, this, &Orvane::goBack);
+    _header->menuButton().addEventListener(MouseEvent::CLICK, this, &Orvane::toggleMenu);
+    _header->sizeHeader(size());
+    addEventListener(RESIZE, this, [this] { _header->sizeHeader(size()); });
 }
 
 void Orvane::onInitialize()

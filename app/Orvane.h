@@ -37,6 +37,7 @@ private:
     void onInitialize();
     void onRemovedFromStage();
 
+    void buildHeader();
     void updateHeader();
     void goBack();
     void toggleMenu();

@@ -7,6 +7,7 @@ namespace orvane {
 TextMessageItemRenderer::TextMessageItemRenderer()
 {
     setAutoDrawBackground(false);
+    setCacheAsBitmap(true);
     setContent({make<MessageBubble>(into(_messageBubble), with::fill)});
     _messageBubble->setPercentRound(4);
     _messageBubble->setTriangleHeightPercent(0.12);

@@ -14,6 +14,7 @@ constexpr int COLUMN_WIDTH_DP = 440;
 Page::Page(const char* titleKey, const char* background) : _background(background)
 {
     setName(titleKey);
+    setStyle("backgroundAlpha", 0); // the picture covers it, and painting both would double the work
     // The overlay of a popup sets the content back well enough.
     viewContentGroup->setStyle("disabledAlpha", 1);
 }

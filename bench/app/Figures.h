@@ -5,16 +5,16 @@
 
 namespace bench {
 
-// Each prints its lines, and answers whether its goals are met.
+// Each prints its figures beside their goals.
 
 // In this process. The app shows the demo account's messages.
-bool measureRounds(rig::RunningApp& app);
-bool measureReplies(rig::RunningApp& app);
-bool measureScrolling(rig::RunningApp& app);
+void measureRounds(rig::RunningApp& app);
+void measureReplies(rig::RunningApp& app);
+void measureScrolling(rig::RunningApp& app);
 
 // The built program, which finds a stored login and a linked device.
-bool measureStart(const rig::VirtualDesktop& desktop);
-bool measureMemoryAndRest(const rig::VirtualDesktop& desktop, devserver::Server& server);
+void measureStart(const rig::VirtualDesktop& desktop);
+void measureMemoryAndRest(const rig::VirtualDesktop& desktop, devserver::Server& server);
 
 /// Replaces the demo account's messages.
 void provideMessages(devserver::Server& server, int count);

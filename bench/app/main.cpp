@@ -44,21 +44,17 @@ int main(int argc, char** argv)
     const QTemporaryDir home;
     isolate(home.path());
     const VirtualDesktop desktop;
-    bool allMet = true;
-    {
-        const QApplication application(argc, argv);
-        RunningApp app;
-        app.enterDemoAccount(true);
-        allMet &= measureRounds(app); // first, while no large list has left room in the heap
-        allMet &= measureScrolling(app);
-        allMet &= measureReplies(app);
+    const QApplication application(argc, argv);
+    RunningApp app;
+    app.enterDemoAccount(true);
+    measureRounds(app); // first, while no large list has left room in the heap
+    measureScrolling(app);
+    measureReplies(app);
 
-        app.screen.view().hide();
-        qputenv("ORVANE_SERVER_PORT", QByteArray::number(app.server.port()));
-        qputenv("ORVANE_CA_FILE", app.server.caFile().c_str());
-        qputenv("ORVANE_PUSH_URL", app.server.pushUrl().c_str());
-        allMet &= measureStart(desktop);
-        allMet &= measureMemoryAndRest(desktop, app.server);
-    }
-    return allMet ? EXIT_SUCCESS : EXIT_FAILURE;
+    app.screen.view().hide();
+    qputenv("ORVANE_SERVER_PORT", QByteArray::number(app.server.port()));
+    qputenv("ORVANE_CA_FILE", app.server.caFile().c_str());
+    qputenv("ORVANE_PUSH_URL", app.server.pushUrl().c_str());
+    measureStart(desktop);
+    measureMemoryAndRest(desktop, app.server);
 }

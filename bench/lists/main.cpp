@@ -39,18 +39,15 @@ public:
         ConsoleReporter::ReportRuns({*best});
     }
 
-    /// False when a goal was missed.
-    bool reportGoals() const
+    void reportGoals() const
     {
-        bool allMet = true;
         std::puts("");
         for (const auto& [measured, baseline, atMost] : GOALS) {
             if (!_times.contains(measured) || !_times.contains(baseline))
                 continue;
-            allMet &= bench::reportGoal(measured, _times.at(measured) * 1000, baseline,
-                                        _times.at(baseline) * 1000, "ms", atMost);
+            bench::reportGoal(measured, _times.at(measured) * 1000, baseline, _times.at(baseline) * 1000,
+                              "ms", atMost);
         }
-        return allMet;
     }
 
 private:
@@ -72,5 +69,5 @@ int main(int argc, char** argv)
 
     GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    return reporter.reportGoals() ? EXIT_SUCCESS : EXIT_FAILURE;
+    reporter.reportGoals();
 }

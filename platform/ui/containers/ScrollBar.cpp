@@ -92,6 +92,7 @@ void ScrollBarThumbSkin::updateDisplayList(QSizeF size)
 void ScrollBarSkin::setThumbSkinClass(const Type& skinClass)
 {
     const auto thumb = skinClass.create<Skin>();
+    thumb->setCacheAsBitmap(true); // it moves in every scroll frame, and rarely changes
     setContent({thumb});
     setPart("thumb", thumb.get());
 }

@@ -8,7 +8,7 @@
 namespace platform {
 
 /// Renders each picture once for each size in dots, and forgets the least used ones when they take too much
-/// memory.
+/// memory. A picture as large as a screen is kept only by those who show it.
 class PictureCache {
 public:
     static PictureCache& instance();
@@ -21,7 +21,7 @@ public:
 private:
     PictureCache() = default;
 
-    static constexpr qsizetype CAPACITY_BYTES = 8 << 20;
+    static constexpr qsizetype CAPACITY_BYTES = 1 << 20;
 
     QHash<QString, QSizeF> _naturalSizes;
     QCache<QString, QPixmap> _pixmaps{CAPACITY_BYTES};

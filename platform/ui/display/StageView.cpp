@@ -17,6 +17,8 @@ StageView::StageView(std::shared_ptr<Stage> stage)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTransformationAnchor(NoAnchor);
+    // One rectangle for all changes of a frame: under a clip of several, Qt leaves its fast ways of blending.
+    setViewportUpdateMode(BoundingRectViewportUpdate);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
