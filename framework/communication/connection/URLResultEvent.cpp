@@ -5,6 +5,8 @@
 #include "platform/runtime/logging/Logger.h"
 #include "platform/runtime/xml/XmlElement.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace sarvint {
@@ -13,6 +15,13 @@ namespace {
 QString textOfChild(const XmlElement& parent, const char* name)
 {
     return parent.childText(name).value_or("undefined");
+}
+
+/// A login reply lists the push token of each of the account's devices.
+QString withoutDeviceIds(QString reply)
+{
+    static const auto& deviceId = *new QRegularExpression(R"((<deviceIds?>)(?:<!\[CDATA\[)?[^<]*)");
+    return reply.replace(deviceId, R"(\1***)");
 }
 
 /// Drops a fraction and wraps around; 0 for what is no number.
@@ -39,7 +48,7 @@ public:
             return readFrame(_command.takeData());
         } catch (const std::exception& error) {
             _logger.error("readFromURLRequestCompleteEvent parsing error {0} for event: {1}", error.what(),
-                          withoutQueries(QString::fromUtf8(textToLog)));
+                          withoutDeviceIds(withoutQueries(QString::fromUtf8(textToLog))));
             return plainResult(_command.commandId());
         }
     }

@@ -175,9 +175,9 @@ void PushService::internalRegister()
         return logger().info("PushService.internalRegister: register failed because unregister in process");
     case State::Idle: break;
     }
+    // The token stays out of the log: whoever knows it can read this device's pushes.
     if (isRegistered())
-        return logger().info("PushService.internalRegister: device is already registered with token {0}",
-                             deviceToken());
+        return logger().info("PushService.internalRegister: device is already registered with token ***");
     awaitAnswer(State::Registering, Outcome::REGISTRATION_TIMED_OUT);
     Service<PushExtension>::get().registerDevice(_senderId);
     dispatchEvent(PushEvent(PushEvent::TYPE_REGISTRATION, PushEvent::KIND_REGISTRATION_SETTING));

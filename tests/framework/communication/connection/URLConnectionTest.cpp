@@ -187,6 +187,14 @@ TEST_F(URLConnectionTest, LogsNoPasswordThatAReplyQuotes)
     EXPECT_FALSE((log.text() + recorder.results.back()->toString()).contains("s3cret"));
 }
 
+TEST_F(URLConnectionTest, LogsNoPushTokenOfAReplyThatBreaksOff)
+{
+    const LogCapture log;
+    resultOf(Answer::of("<event><deviceIds>0123abcd</deviceIds><links><deviceId>0123abcd"));
+    EXPECT_TRUE(log.text().contains("for event: <event><deviceIds>***</deviceIds><links><deviceId>***"));
+    EXPECT_FALSE(log.text().contains("0123abcd"));
+}
+
 TEST(Redaction, RemovesQueriesHoweverTheyAreQuotedAndNothingElse)
 {
     const std::pair<QString, QString> cases[] = {

@@ -65,6 +65,17 @@ TEST_F(PushServiceTest, RegistersAndUnregistersOneStepAtATime)
                 ElementsAre("initialize", QString("register ") + settings::PUSH_SENDER_ID, "unregister"));
 }
 
+TEST_F(PushServiceTest, KeepsTheTokenOutOfTheLog)
+{
+    const LogCapture log;
+    service.init();
+    service.registerDevice();
+    extension.confirmRegistration("0123abcd");
+    service.registerDevice();
+    EXPECT_TRUE(log.text().contains("already registered"));
+    EXPECT_FALSE(log.text().contains("0123abcd"));
+}
+
 TEST_F(PushServiceTest, EndsAStepThatFailsOrGetsNoAnswer)
 {
     initWithReports();
