@@ -13,7 +13,7 @@
 
 namespace orvane {
 
-/// Its message is the server's version text.
+/// The version travels in `resultMessage`.
 class VersionResultEvent : public URLResultEvent {
     REFLECT(VersionResultEvent, "de.tessiform.logic.orvane.server", URLResultEvent)
 

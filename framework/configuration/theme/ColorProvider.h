@@ -27,7 +27,7 @@ public:
     static ColorProvider& setup(std::shared_ptr<ColorTheme> theme, Updater updater = {},
                                 bool isFinal = false);
 
-    /// First pushes, under the same id, those of the theme's dependencies that the stack lacks.
+    /// Missing dependencies go in beneath the theme and share its id.
     static void pushColorTheme(const QString& id, std::shared_ptr<ColorTheme> theme);
     /// Dependencies that lie directly beneath go too. The theme given to `setup` stays.
     static void popColorTheme();

@@ -6,9 +6,9 @@
 
 namespace sarvint {
 
-/// Decides where log messages go. A switch takes effect at the next `setup`.
+/// Wires the log targets up. After flipping a switch, call `setup` again.
 ///
-/// The files lie in the configuration's log directory, so the Configuration must be set up first.
+/// Set the Configuration up first: it says where the files go.
 class LogSetup {
 public:
     static constexpr auto LOG_OUTPUT_FORMAT =

@@ -6,7 +6,7 @@ class QRegularExpression;
 
 namespace platform {
 
-/// Sends the messages of exactly one level to the target.
+/// The target gets this level only, neither higher nor lower ones.
 std::shared_ptr<LogRoute> levelRoute(LogLevel level, std::shared_ptr<LogTarget> target);
 /// The same, but only from loggers whose name the rule matches.
 std::shared_ptr<LogRoute> ruleRoute(LogLevel level, const QRegularExpression& rule,
