@@ -1,4 +1,5 @@
 #include "bench/lists/Window.h"
+#include "platform/ui/containers/ScrollBar.h"
 #include "platform/ui/controls/List.h"
 #include "platform/ui/core/Build.h"
 #include "platform/ui/layout/TileLayout.h"
@@ -57,6 +58,8 @@ std::shared_ptr<List> listOf(const std::shared_ptr<ItemList>& items, const std::
 /// length.
 void scrollFrame(benchmark::State& state, std::shared_ptr<Layout> (*layout)())
 {
+    // No thumb: a short list's long one costs as much to paint as its rows, which would flatter the ratio.
+    StyleManager::instance().setClassStyle(typeOf<VScrollBar>(), "skinClass", typeOf<Skin>());
     const auto items = std::make_shared<ArrayCollection>();
     addRows(*items, state.range(0));
     const auto list = listOf(items, layout());
