@@ -37,8 +37,8 @@ AppMenu::AppMenu()
           {logout, separator(), editAccount, separator(), legalNotice, separator(), exit}))
 {
     // Only a tap beside the panel goes on to the overlay, which closes the menu.
-    menuOverlay->menuGroup->addEventListener(
-        MouseEvent::CLICK, [menu = menuOverlay->menuGroup.get()](MouseEvent& tap) {
+    menuOverlay->menuGroup().addEventListener(
+        MouseEvent::CLICK, [menu = &menuOverlay->menuGroup()](MouseEvent& tap) {
             if (menu->genericContent()->contains(static_cast<DisplayObject*>(tap.target())))
                 tap.stopPropagation();
         });

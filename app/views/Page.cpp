@@ -16,7 +16,7 @@ Page::Page(const char* titleKey, const char* background) : _background(backgroun
     setName(titleKey);
     setStyle("backgroundAlpha", 0); // the picture covers it, and painting both would double the work
     // The overlay of a popup sets the content back well enough.
-    viewContentGroup->setStyle("disabledAlpha", 1);
+    viewContentGroup().setStyle("disabledAlpha", 1);
 }
 
 bool Page::isActive() const

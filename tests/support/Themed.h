@@ -6,10 +6,15 @@
 
 namespace rig {
 
+inline void setUpBaseTheme()
+{
+    sarvint::ColorProvider::setup(std::make_shared<sarvint::BasicsColorTheme>());
+}
+
 /// A fixture with the base theme set up, as everything needs it that is a task: its states have colours.
 class Themed : public testing::Test {
 protected:
-    Themed() { sarvint::ColorProvider::setup(std::make_shared<sarvint::BasicsColorTheme>()); }
+    Themed() { setUpBaseTheme(); }
 };
 
 } // namespace rig

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "framework/configuration/theme/BasicsColorTheme.h"
-#include "framework/configuration/theme/ColorProvider.h"
 #include "platform/runtime/system/Device.h"
 #include "tests/support/Screen.h"
+#include "tests/support/Themed.h"
 
 namespace rig {
 
@@ -20,7 +19,7 @@ public:
     explicit ThemedScreen(const char* device = SCALE_1)
     {
         EXPECT_TRUE(Device::current().setScreen(device));
-        ColorProvider::setup(std::make_shared<BasicsColorTheme>());
+        setUpBaseTheme();
         resize(Device::current().screenSize);
     }
 };

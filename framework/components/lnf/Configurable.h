@@ -54,7 +54,7 @@ Argument argumentOf(void (Class::*)(Argument));
 #define PLAIN(setter)                                                                                        \
     [](Plain& control, decltype(argumentOf(&Plain::setter)) value) { control.Plain::setter(value); }
 
-/// The keys of a control class, in the order in which a configuration is applied.
+/// A control class's table of keys. Earlier rows take effect first.
 class ConfigurationKeys {
 public:
     /// The two wordings of the error for a key that is not in the table.

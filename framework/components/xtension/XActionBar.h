@@ -6,7 +6,7 @@
 
 namespace sarvint {
 
-/// A bar with a left and a right group of controls. It shows nothing until it is given content. Its colours
+/// Controls at both ends of a strip, which stays blank without content. Its colours
 /// and the properties of its groups are bindable.
 class XActionBar : public Composite<XHGroup> {
     REFLECT(XActionBar, "de.sarvint.components.xtension", XHGroup)

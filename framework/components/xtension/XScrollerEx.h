@@ -6,8 +6,7 @@
 
 namespace sarvint {
 
-/// A scroller that shows a torn edge on each side beyond which more content lies. It shows nothing until it
-/// is given content.
+/// A scroller whose edges look torn wherever there is more to scroll to. It stays blank without content.
 class XScrollerEx : public Composite<XGroup> {
     REFLECT(XScrollerEx, "de.sarvint.components.xtension", XGroup)
 public:

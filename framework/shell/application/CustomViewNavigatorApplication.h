@@ -53,7 +53,7 @@ public:
     void setActionBarPushTransitionMode(ActionBarTransitionMode mode) override;
     void setActionBarPopTransitionMode(ActionBarTransitionMode mode) override;
 
-    /// Whether the back key on the first screen asks if the app should end.
+    /// Whether leaving the app by the back key needs a confirmation.
     bool showExitDialog() const { return _showExitDialog; }
     void setShowExitDialog(bool show) { _showExitDialog = show; }
 

@@ -29,7 +29,7 @@ void PopupManager::showPopup(std::shared_ptr<LnFMessagePopup> popup, GenericView
     if (parent.stage())
         takeFocus(*parent.stage());
 
-    XHGroup& overlay = *parent.popupOverlayGroup;
+    XHGroup& overlay = parent.popupOverlayGroup();
     overlay.setHorizontalAlign(centered ? HorizontalAlign::Center : HorizontalAlign::Left);
     overlay.setVerticalAlign(centered ? VerticalAlign::Middle : VerticalAlign::Top);
     overlay.addElement(popup);
@@ -58,9 +58,9 @@ void PopupManager::closeCurrentPopup()
         popup->removeEventListeners(this);
     if (parent) {
         parent->removeEventListeners(this);
-        parent->popupOverlayGroup->removeEventListeners(this);
+        parent->popupOverlayGroup().removeEventListeners(this);
         parent->setPopupLayerActive(false);
-        parent->popupOverlayGroup->removeAllElements();
+        parent->popupOverlayGroup().removeAllElements();
     }
     if (focus && focus->isShowing() && focus->enabled())
         focus->stage()->focusManager().setFocus(focus.get(), true);
@@ -75,14 +75,14 @@ void PopupManager::closeWaitingPopup()
 
 bool PopupManager::waitingPopupShown() const
 {
-    return _popup && _popup->pluginGroup->numElements() > 0
-           && dynamic_cast<WaitingPopupPlugin*>(_popup->pluginGroup->elementAt(0));
+    return _popup && _popup->pluginGroup().numElements() > 0
+           && dynamic_cast<WaitingPopupPlugin*>(_popup->pluginGroup().elementAt(0));
 }
 
 void PopupManager::alignOverlay(VerticalAlign align)
 {
     if (_popupParent)
-        _popupParent->popupOverlayGroup->setVerticalAlign(align);
+        _popupParent->popupOverlayGroup().setVerticalAlign(align);
 }
 
 void PopupManager::onOverlayTap(MouseEvent& tap)

@@ -72,17 +72,17 @@ LnFMessagePopup::LnFMessagePopup() : LnFXGroup(CFG_KEYS())
 {
     setPercentWidth(PERCENT_WIDTH);
     LnFXGroup::setContent({
-        make<XGroup>(into(popupContent), with::fill)
+        make<XGroup>(into(_popupContent), with::fill)
             .holding({
-                make<LnFXSimpleRect>(into(bgrRect),
+                make<LnFXSimpleRect>(into(_bgrRect),
                                      plate(Theme::POPUP_BACKGROUND_ALPHA, Theme::POPUP_BORDER_COLOR,
                                            Theme::POPUP_BORDER_ALPHA),
                                      with::bgrColor(ColorProvider::getColor(Theme::POPUP_BACKGROUND_COLOR))),
-                make<XVGroup>(into(foregroundGroup), with::fill)
+                make<XVGroup>(into(_foregroundGroup), with::fill)
                     .holding({
                         makeTitleRow(),
                         makeMessageRow(),
-                        make<XVGroup>(into(pluginGroup), with::fillWidth, with::gapDP(PADDING_DP)),
+                        make<XVGroup>(into(_pluginGroup), with::fillWidth, with::gapDP(PADDING_DP)),
                         makeCloseRow(),
                     }),
             }),
@@ -90,7 +90,7 @@ LnFMessagePopup::LnFMessagePopup() : LnFXGroup(CFG_KEYS())
     setHeaderTextColor(ColorProvider::getColor(Theme::POPUP_HEADER_TEXT_COLOR));
     setLabelTextColor(ColorProvider::getColor(Theme::POPUP_MESSAGE_TEXT_COLOR));
     setMessageText(_messageType->getText(true));
-    iconImage->setSource(_messageType->icon());
+    _iconImage->setSource(_messageType->icon());
 }
 
 std::shared_ptr<UIComponent> LnFMessagePopup::makeTitleRow()
@@ -98,21 +98,21 @@ std::shared_ptr<UIComponent> LnFMessagePopup::makeTitleRow()
     const auto header =
         make<XGroup>(with::fillWidth)
             .holding({
-                make<LnFXSimpleRect>(into(bgrHeaderRect), plate(Theme::POPUP_HEADER_BACKGROUND_ALPHA,
-                                                                Theme::POPUP_HEADER_BORDER_COLOR,
-                                                                Theme::POPUP_HEADER_BORDER_ALPHA)),
-                make<XImage>(into(headerImage), with::source(ResourceAccess::IMAGE_DISC), with::widthDP(32),
+                make<LnFXSimpleRect>(into(_bgrHeaderRect), plate(Theme::POPUP_HEADER_BACKGROUND_ALPHA,
+                                                                 Theme::POPUP_HEADER_BORDER_COLOR,
+                                                                 Theme::POPUP_HEADER_BORDER_ALPHA)),
+                make<XImage>(into(_headerImage), with::source(ResourceAccess::IMAGE_DISC), with::widthDP(32),
                              with::heightDP(32), with::leftDP(PADDING_DP), with::verticalCenter(0)),
-                make<XImage>(into(iconImage), with::widthDP(24), with::heightDP(24),
+                make<XImage>(into(_iconImage), with::widthDP(24), with::heightDP(24),
                              with::leftDP(PADDING_DP + 4), with::verticalCenter(0)),
                 make<LnFXLabel>(into(_titleLabel), with::leftDP(PADDING_DP + 44), with::rightDP(PADDING_DP),
                                 with::topDP(14), with::bottomDP(14),
                                 with::customFontSize(FontManager::SIZE_ID_LARGE),
                                 with::fontWeight(FontWeight::Bold), with::maxDisplayedLines(2)),
             });
-    bgrHeaderRect->setBottomLeftRadiusDP(0);
-    bgrHeaderRect->setBottomRightRadiusDP(0);
-    return make<XHGroup>(into(titleGroup), with::fillWidth).holding({header});
+    _bgrHeaderRect->setBottomLeftRadiusDP(0);
+    _bgrHeaderRect->setBottomRightRadiusDP(0);
+    return make<XHGroup>(into(_titleGroup), with::fillWidth).holding({header});
 }
 
 std::shared_ptr<UIComponent> LnFMessagePopup::makeMessageRow()
@@ -131,7 +131,7 @@ std::shared_ptr<UIComponent> LnFMessagePopup::makeMessageRow()
     page->bindProperty("contentHeight", scroller.get(), updateTabStop);
     scroller->addEventListener(RESIZE, updateTabStop);
 
-    return make<XHGroup>(into(messageGroup), with::fill, with::paddingBottomDP(PADDING_DP))
+    return make<XHGroup>(into(_messageGroup), with::fill, with::paddingBottomDP(PADDING_DP))
         .holding({scroller});
 }
 
@@ -141,7 +141,7 @@ std::shared_ptr<UIComponent> LnFMessagePopup::makeCloseRow()
                          with::horizontalAlign(HorizontalAlign::Right))
         .holding({
             make<LnFXTextButton>(
-                into(closeButton),
+                into(_closeButton),
                 with::label(LocalizationManager::getInstance().getString(LocalizationKeys::LOC_OK)),
                 with::minWidth(toPX(96)), with::minHeight(toPX(44)),
                 on(MouseEvent::CLICK, this, &LnFMessagePopup::onCloseTap)),
@@ -164,17 +164,17 @@ void LnFMessagePopup::setMessageType(PopupMessageType::Ref kind)
 {
     const bool transparent = kind == PopupMessageType::TRANSPARENT;
     const bool titled = !transparent && kind != PopupMessageType::EMPTY;
-    place(bgrRect, *popupContent, 0, !transparent);
-    place(titleGroup, *foregroundGroup, 0, titled);
-    place(messageGroup, *foregroundGroup, 1, titled);
-    titleGroup->setEnabled(titled);
-    messageGroup->setEnabled(titled);
+    place(_bgrRect, *_popupContent, 0, !transparent);
+    place(_titleGroup, *_foregroundGroup, 0, titled);
+    place(_messageGroup, *_foregroundGroup, 1, titled);
+    _titleGroup->setEnabled(titled);
+    _messageGroup->setEnabled(titled);
 
     const auto percentHeight = transparent ? std::optional(100.0) : std::nullopt;
     setPercentWidth(transparent ? 100 : PERCENT_WIDTH);
     setMaxWidth(transparent ? std::numeric_limits<double>::infinity() : toPX(MAX_WIDTH_DP));
     setPercentHeight(percentHeight);
-    pluginGroup->setPercentHeight(percentHeight);
+    _pluginGroup->setPercentHeight(percentHeight);
     invalidateProperties();
     if (titled)
         showKind(kind);
@@ -182,9 +182,9 @@ void LnFMessagePopup::setMessageType(PopupMessageType::Ref kind)
 
 void LnFMessagePopup::showKind(PopupMessageType::Ref kind)
 {
-    iconImage->setSource(kind->icon());
-    iconImage->setColor(kind->color());
-    headerImage->setColor(backgroundFor(kind->color(), Theme::WHITE, Theme::DARKER_GREY));
+    _iconImage->setSource(kind->icon());
+    _iconImage->setColor(kind->color());
+    _headerImage->setColor(backgroundFor(kind->color(), Theme::WHITE, Theme::DARKER_GREY));
     setTitleText(kind->getText(true));
     changeProperty("messageType", _messageType, kind);
 }
@@ -204,9 +204,9 @@ void LnFMessagePopup::setTextSize(int size)
 void LnFMessagePopup::setHeaderTextColor(Rgb color)
 {
     _titleLabel->setColor(color);
-    bgrHeaderRect->setBgrColor(backgroundFor(color,
-                                             ColorProvider::getColor(Theme::POPUP_HEADER_BACKGROUND_COLOR),
-                                             ColorProvider::getColor(Theme::POPUP_BACKGROUND_COLOR)));
+    _bgrHeaderRect->setBgrColor(backgroundFor(color,
+                                              ColorProvider::getColor(Theme::POPUP_HEADER_BACKGROUND_COLOR),
+                                              ColorProvider::getColor(Theme::POPUP_BACKGROUND_COLOR)));
 }
 
 void LnFMessagePopup::setLabelTextColor(Rgb color)
@@ -216,26 +216,26 @@ void LnFMessagePopup::setLabelTextColor(Rgb color)
 
 void LnFMessagePopup::addPlugin(const std::shared_ptr<PopupPlugin>& plugin)
 {
-    pluginGroup->addElement(std::dynamic_pointer_cast<UIComponent>(plugin));
+    _pluginGroup->addElement(std::dynamic_pointer_cast<UIComponent>(plugin));
     invalidateProperties();
 }
 
 void LnFMessagePopup::removePlugin(PopupPlugin& plugin)
 {
-    pluginGroup->removeElement(dynamic_cast<UIComponent*>(&plugin));
+    _pluginGroup->removeElement(dynamic_cast<UIComponent*>(&plugin));
     invalidateProperties();
 }
 
 void LnFMessagePopup::setContent(Elements content)
 {
-    if (content != Elements{popupContent})
-        pluginGroup->setContent(std::move(content));
+    if (content != Elements{_popupContent})
+        _pluginGroup->setContent(std::move(content));
     invalidateProperties();
 }
 
 bool LnFMessagePopup::allowCloseOnBack() const
 {
-    return std::ranges::all_of(pluginGroup->children(), [](const auto& element) {
+    return std::ranges::all_of(_pluginGroup->children(), [](const auto& element) {
         const auto* plugin = dynamic_cast<PopupPlugin*>(element.get());
         return plugin && plugin->allowCloseOnBack();
     });
@@ -255,13 +255,13 @@ void LnFMessagePopup::onCloseTap(MouseEvent& tap)
 void LnFMessagePopup::commitProperties()
 {
     LnFXGroup::commitProperties();
-    const bool titled = titleGroup->visible();
-    const bool onlyMessage = titled && pluginGroup->numElements() == 0;
+    const bool titled = _titleGroup->visible();
+    const bool onlyMessage = titled && _pluginGroup->numElements() == 0;
     _closeRow->setPresent(onlyMessage);
-    pluginGroup->setPresent(!onlyMessage);
-    pluginGroup->setPaddingDP(bgrRect->visible() ? PADDING_DP : 0);
+    _pluginGroup->setPresent(!onlyMessage);
+    _pluginGroup->setPaddingDP(_bgrRect->visible() ? PADDING_DP : 0);
     if (titled)
-        pluginGroup->setPaddingTop(0);
+        _pluginGroup->setPaddingTop(0);
     _messageLabel->setStyle("fontSize", _textZoomable ? _textSize : FontManager::getNormalFontSize());
     limitHeight();
 }
@@ -275,7 +275,7 @@ void LnFMessagePopup::enteredStage()
 void LnFMessagePopup::limitHeight()
 {
     if (parent())
-        setMaxHeight(parent()->height() - (bgrRect->visible() ? toPX(PADDING_DP) : 0));
+        setMaxHeight(parent()->height() - (_bgrRect->visible() ? toPX(PADDING_DP) : 0));
 }
 
 } // namespace sarvint

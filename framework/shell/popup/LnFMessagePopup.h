@@ -29,7 +29,7 @@ public:
     const QString& messageText() const { return _messageText; }
     void setTitleText(const QString& text);
     void setMessageText(const QString& text);
-    /// The last kind with a title that was set. Setting such a kind also sets the title.
+    /// Only kinds that have a title are remembered here; they also overwrite `titleText`.
     PopupMessageType::Ref messageType() const { return _messageType; }
     void setMessageType(PopupMessageType::Ref kind);
 
@@ -46,17 +46,17 @@ public:
     /// True when every plug-in allows it.
     bool allowCloseOnBack() const;
 
-    std::shared_ptr<XGroup> popupContent;
-    std::shared_ptr<LnFXSimpleRect> bgrRect;
-    std::shared_ptr<XVGroup> foregroundGroup;
-    std::shared_ptr<XHGroup> titleGroup;
-    std::shared_ptr<XHGroup> messageGroup;
-    std::shared_ptr<XVGroup> pluginGroup;
-    std::shared_ptr<LnFXSimpleRect> bgrHeaderRect;
+    XGroup& popupContent() const { return *_popupContent; }
+    LnFXSimpleRect& bgrRect() const { return *_bgrRect; }
+    XVGroup& foregroundGroup() const { return *_foregroundGroup; }
+    XHGroup& titleGroup() const { return *_titleGroup; }
+    XHGroup& messageGroup() const { return *_messageGroup; }
+    XVGroup& pluginGroup() const { return *_pluginGroup; }
+    LnFXSimpleRect& bgrHeaderRect() const { return *_bgrHeaderRect; }
     /// The disc behind the icon.
-    std::shared_ptr<XImage> headerImage;
-    std::shared_ptr<XImage> iconImage;
-    std::shared_ptr<LnFXTextButton> closeButton;
+    XImage& headerImage() const { return *_headerImage; }
+    XImage& iconImage() const { return *_iconImage; }
+    LnFXTextButton& closeButton() const { return *_closeButton; }
 
 protected:
     virtual void closePopup();
@@ -83,6 +83,17 @@ private:
     std::shared_ptr<LnFXLabel> _titleLabel;
     std::shared_ptr<XLabel> _messageLabel;
     std::shared_ptr<XHGroup> _closeRow;
+
+    std::shared_ptr<XGroup> _popupContent;
+    std::shared_ptr<LnFXSimpleRect> _bgrRect;
+    std::shared_ptr<XVGroup> _foregroundGroup;
+    std::shared_ptr<XHGroup> _titleGroup;
+    std::shared_ptr<XHGroup> _messageGroup;
+    std::shared_ptr<XVGroup> _pluginGroup;
+    std::shared_ptr<LnFXSimpleRect> _bgrHeaderRect;
+    std::shared_ptr<XImage> _headerImage;
+    std::shared_ptr<XImage> _iconImage;
+    std::shared_ptr<LnFXTextButton> _closeButton;
 };
 
 } // namespace sarvint

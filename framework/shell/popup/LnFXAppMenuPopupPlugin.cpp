@@ -10,9 +10,9 @@ const ConfigurationKeys& LnFXAppMenuPopupPlugin::CFG_KEYS()
         ConfigurationKeys::MustBeSubclassed,
         {
             {CFG_KEY_VERTICAL_ALIGN,
-             [](Plain& plugin, VerticalAlign align) { plugin.menuGroup->setVerticalAlign(align); }},
+             [](Plain& plugin, VerticalAlign align) { plugin.menuGroup().setVerticalAlign(align); }},
             {CFG_KEY_HORIZONTAL_ALIGN,
-             [](Plain& plugin, HorizontalAlign align) { plugin.menuGroup->setHorizontalAlign(align); }},
+             [](Plain& plugin, HorizontalAlign align) { plugin.menuGroup().setHorizontalAlign(align); }},
         },
     };
     return keys;

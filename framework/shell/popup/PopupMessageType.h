@@ -4,7 +4,7 @@
 
 namespace sarvint {
 
-/// The kinds of popup, each with an icon, a colour and a title.
+/// What a popup is for, which decides how its header looks and reads.
 class PopupMessageType : public EnumForGUI {
     ENUMERATION(PopupMessageType, "de.sarvint.shell.popup", EnumForGUI)
 

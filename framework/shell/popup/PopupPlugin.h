@@ -10,7 +10,7 @@ class PopupPlugin {
 public:
     virtual ~PopupPlugin() = default;
 
-    /// Whether going back may close a popup that holds this plug-in.
+    /// False keeps the surrounding popup open against the back key.
     virtual bool allowCloseOnBack() const = 0;
     virtual void setAllowCloseOnBack(bool allow) = 0;
 };

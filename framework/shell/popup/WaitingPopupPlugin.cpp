@@ -25,14 +25,14 @@ WaitingPopupPlugin::WaitingPopupPlugin()
             into(_plate), with::centered, with::widthDP(PLATE_DP), with::heightDP(PLATE_DP),
             with::radiusDP(12),
             with::bgrColor(ColorProvider::getColor(BasicsColorTheme::CONTENT_BACKGROUND_COLOR))),
-        make<XHGroup>(into(overlayGroup), with::fill, with::horizontalAlign(HorizontalAlign::Center),
+        make<XHGroup>(into(_overlayGroup), with::fill, with::horizontalAlign(HorizontalAlign::Center),
                       with::verticalAlign(VerticalAlign::Middle))
             .holding({
-                make<UIComponent>(into(overlayBitmapWrapper),
+                make<UIComponent>(into(_overlayBitmapWrapper),
                                   on(RESIZE, this, &WaitingPopupPlugin::centerAnimation)),
             }),
     });
-    overlayBitmapWrapper->addChild(_animation);
+    _overlayBitmapWrapper->addChild(_animation);
     sizeWrapper();
 
     addEventListener(ADDED_TO_STAGE, this, [this] {
@@ -45,7 +45,7 @@ WaitingPopupPlugin::WaitingPopupPlugin()
 void WaitingPopupPlugin::startAnimation()
 {
     if (auto* view = ancestor<GenericView>(); view && _blurBackground) {
-        _viewGroup = view->viewContentGroup;
+        _viewGroup = &view->viewContentGroup();
         _viewGroup->setFilters({std::make_shared<BlurFilter>(Blur{8, 8, QUALITY_HIGH})});
     }
     // The rate of an inactive application is neither one to raise nor one to go back to for good.
@@ -77,14 +77,14 @@ void WaitingPopupPlugin::sizeWrapper()
 {
     _plate->setVisible(!_fullSize);
     if (_fullSize)
-        return with::fill(*overlayBitmapWrapper);
-    overlayBitmapWrapper->setWidth(toPX(SPINNER_DP));
-    overlayBitmapWrapper->setHeight(toPX(SPINNER_DP));
+        return with::fill(*_overlayBitmapWrapper);
+    _overlayBitmapWrapper->setWidth(toPX(SPINNER_DP));
+    _overlayBitmapWrapper->setHeight(toPX(SPINNER_DP));
 }
 
 void WaitingPopupPlugin::centerAnimation()
 {
-    const QRectF room = overlayBitmapWrapper->bounds();
+    const QRectF room = _overlayBitmapWrapper->bounds();
     _animation->setDim(static_cast<int>(std::min(room.width(), room.height())));
     _animation->moveTo(room.center());
 }

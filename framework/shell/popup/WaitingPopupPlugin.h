@@ -27,8 +27,8 @@ public:
     bool fullSize() const { return _fullSize; }
     void setFullSize(bool fullSize);
 
-    std::shared_ptr<XHGroup> overlayGroup;
-    std::shared_ptr<UIComponent> overlayBitmapWrapper;
+    XHGroup& overlayGroup() const { return *_overlayGroup; }
+    UIComponent& overlayBitmapWrapper() const { return *_overlayBitmapWrapper; }
 
 private:
     void sizeWrapper();
@@ -42,6 +42,9 @@ private:
     bool _autoStart = true;
     bool _blurBackground = false;
     bool _fullSize = false;
+
+    std::shared_ptr<XHGroup> _overlayGroup;
+    std::shared_ptr<UIComponent> _overlayBitmapWrapper;
 };
 
 } // namespace sarvint

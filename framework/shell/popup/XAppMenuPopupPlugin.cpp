@@ -6,24 +6,24 @@ XAppMenuPopupPlugin::XAppMenuPopupPlugin()
 {
     with::fill(*this);
     setMouseEnabledWhereTransparent(false);
-    addElement(make<XGroup>(into(lnfAppMenuPopupPluginContent), with::fill));
+    addElement(make<XGroup>(into(_lnfAppMenuPopupPluginContent), with::fill));
     setMenuGroup(std::make_shared<XAppMenu>());
 }
 
 void XAppMenuPopupPlugin::setMenuGroup(std::shared_ptr<XAppMenu> menu)
 {
-    menuGroup = std::move(menu);
-    with::fill(*menuGroup);
-    menuGroup->setVerticalAlign(VerticalAlign::Bottom);
-    menuGroup->setHorizontalAlign(HorizontalAlign::Center);
+    _menuGroup = std::move(menu);
+    with::fill(*_menuGroup);
+    _menuGroup->setVerticalAlign(VerticalAlign::Bottom);
+    _menuGroup->setHorizontalAlign(HorizontalAlign::Center);
 }
 
 void XAppMenuPopupPlugin::setContent(Elements content)
 {
-    if (content.size() == 1 && content.front() == lnfAppMenuPopupPluginContent)
+    if (content.size() == 1 && content.front() == _lnfAppMenuPopupPluginContent)
         return;
-    menuGroup->setContent(std::move(content));
-    lnfAppMenuPopupPluginContent->setContent({menuGroup});
+    _menuGroup->setContent(std::move(content));
+    _lnfAppMenuPopupPluginContent->setContent({_menuGroup});
 }
 
 } // namespace sarvint

@@ -15,12 +15,16 @@ public:
     /// The menu's entries and separators.
     void setContent(Elements content) override;
 
-    std::shared_ptr<XGroup> lnfAppMenuPopupPluginContent;
-    std::shared_ptr<XAppMenu> menuGroup;
+    XGroup& lnfAppMenuPopupPluginContent() const { return *_lnfAppMenuPopupPluginContent; }
+    XAppMenu& menuGroup() const { return *_menuGroup; }
 
 protected:
     /// Before the content is given.
     void setMenuGroup(std::shared_ptr<XAppMenu> menu);
+
+private:
+    std::shared_ptr<XGroup> _lnfAppMenuPopupPluginContent;
+    std::shared_ptr<XAppMenu> _menuGroup;
 };
 
 } // namespace sarvint

@@ -21,13 +21,13 @@ GenericView::GenericView() : _aspectRatio(SystemResources::AspectRatio())
 {
     setStates({{PORTRAIT}, {LANDSCAPE}});
     InternalView::setContent({
-        make<XGroup>(into(genericGroup), with::fill)
+        make<XGroup>(into(_genericGroup), with::fill)
             .holding({
-                make<XGroup>(into(viewContentMaskingGroup), with::fill)
+                make<XGroup>(into(_viewContentMaskingGroup), with::fill)
                     .holding({
-                        make<XGroup>(into(viewContentGroup), with::fill, with::style("disabledAlpha", 1)),
+                        make<XGroup>(into(_viewContentGroup), with::fill, with::style("disabledAlpha", 1)),
                     }),
-                make<XHGroup>(into(popupOverlayGroup), with::fill, with::visible(false),
+                make<XHGroup>(into(_popupOverlayGroup), with::fill, with::visible(false),
                               with::showBackground(true), with::style("backgroundColor", 0x000000),
                               with::style("backgroundAlpha", OVERLAY_DIMMING)),
             }),
@@ -52,8 +52,8 @@ CustomViewNavigatorApplication* GenericView::parentApplication() const
 
 void GenericView::setContent(Elements content)
 {
-    if (content != Elements{genericGroup})
-        viewContentGroup->setContent(std::move(content));
+    if (content != Elements{_genericGroup})
+        _viewContentGroup->setContent(std::move(content));
 }
 
 // Life cycle
@@ -161,11 +161,11 @@ void GenericView::showWaitingPopup(bool show)
 void GenericView::setPopupLayerActive(bool active)
 {
     _popupLayerActive = active;
-    viewContentGroup->setEnabled(!active);
-    viewContentGroup->setMouseEnabled(!active);
-    viewContentGroup->setMouseChildren(!active);
-    viewContentGroup->setTabChildren(!active);
-    popupOverlayGroup->setVisible(active);
+    _viewContentGroup->setEnabled(!active);
+    _viewContentGroup->setMouseEnabled(!active);
+    _viewContentGroup->setMouseChildren(!active);
+    _viewContentGroup->setTabChildren(!active);
+    _popupOverlayGroup->setVisible(active);
 }
 
 // The cut area
@@ -175,7 +175,7 @@ void GenericView::cutArea(XGroup& group, bool includePopups)
     clearCutArea();
     const auto mask = std::make_shared<CuttingRectMask>();
     mask->setCuttingRectGroup(group);
-    XGroup& layer = includePopups ? *genericGroup : *viewContentMaskingGroup;
+    XGroup& layer = includePopups ? *_genericGroup : *_viewContentMaskingGroup;
     layer.setMask(mask);
     layer.addElement(mask);
     viewLogger.info(includePopups ? "added cut area to all content including popups"
@@ -185,9 +185,9 @@ void GenericView::cutArea(XGroup& group, bool includePopups)
 
 void GenericView::clearCutArea()
 {
-    if (removeMask(*genericGroup))
+    if (removeMask(*_genericGroup))
         viewLogger.info("removed cut area from all content including popups");
-    if (removeMask(*viewContentMaskingGroup))
+    if (removeMask(*_viewContentMaskingGroup))
         viewLogger.info("removed cut area from non-popup content");
     setStyle("backgroundAlpha", 1);
 }

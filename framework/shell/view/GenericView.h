@@ -67,10 +67,10 @@ public:
     bool doReinitialize() override;
     bool isInitialized() const override { return _initialized; }
 
-    std::shared_ptr<XGroup> genericGroup;
-    std::shared_ptr<XGroup> viewContentMaskingGroup;
-    std::shared_ptr<XGroup> viewContentGroup;
-    std::shared_ptr<XHGroup> popupOverlayGroup;
+    XGroup& genericGroup() const { return *_genericGroup; }
+    XGroup& viewContentMaskingGroup() const { return *_viewContentMaskingGroup; }
+    XGroup& viewContentGroup() const { return *_viewContentGroup; }
+    XHGroup& popupOverlayGroup() const { return *_popupOverlayGroup; }
 
 protected:
     virtual void onAddedToStage(Event&) { noteStartUp(_onAddedToStageCalled); }
@@ -93,6 +93,11 @@ private:
     bool _onInitializeCalled = false;
     bool _popupLayerActive = false;
     AspectRatio _aspectRatio;
+
+    std::shared_ptr<XGroup> _genericGroup;
+    std::shared_ptr<XGroup> _viewContentMaskingGroup;
+    std::shared_ptr<XGroup> _viewContentGroup;
+    std::shared_ptr<XHGroup> _popupOverlayGroup;
 };
 
 } // namespace sarvint

@@ -5,8 +5,8 @@
 
 namespace sarvint {
 
-/// A row with a square icon block and a configured look. It has no configurator: a configuration is applied
-/// the moment it is given, and the one that is registered for the class is not read.
+/// A row with a square icon block and a configured look. Lacking a configurator, it takes on a
+/// configuration at once and never asks the registry for one.
 class LnFXMenuItem : public LnFListItem {
     REFLECT(LnFXMenuItem, "de.sarvint.components.lnf.menu", LnFListItem)
 public:

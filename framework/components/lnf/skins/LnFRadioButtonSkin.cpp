@@ -38,6 +38,16 @@ LnFXRadioButton* LnFRadioButtonSkin::hostComponent() const
     return host<LnFXRadioButton>();
 }
 
+void LnFRadioButtonSkin::hostAttached()
+{
+    LnFXRadioButton* button = hostComponent();
+    if (!button)
+        return;
+    for (const auto& notice :
+         {BORDER_THICKNESS_CHANGED, BACKGROUND_COLOR_CHANGED, SELECTION_COLOR_CHANGED, BORDER_COLOR_CHANGED})
+        button->addEventListener(notice, this, [this] { invalidateDisplayList(); });
+}
+
 void LnFRadioButtonSkin::styleChanged(StyleName name)
 {
     ToggleButtonSkin::styleChanged(name);
@@ -68,7 +78,8 @@ void LnFRadioButtonSkin::drawSelector()
     const LnFXRadioButton* button = hostComponent();
     if (!button)
         return;
-    const QRectF selector(_selectorPadding, (height() - selectorHeight()) / 2, selectorHeight(), selectorHeight());
+    const QRectF selector(_selectorPadding, (height() - selectorHeight()) / 2, selectorHeight(),
+                          selectorHeight());
     const auto disc = [&](double inset, StyleName color, double alpha) {
         graphics().fill(ellipsePath(selector.adjusted(inset, inset, -inset, -inset)),
                         toColor(button->style<Rgb>(color), alpha));
@@ -78,10 +89,11 @@ void LnFRadioButtonSkin::drawSelector()
 
     graphics().fill(rectPath(bounds()), toColor(0, 0));
     if (isInState("downStates"))
-        disc(-_selectorPadding, "radioButtonBorderColor", 0.3);
+        disc(-_selectorPadding, "radioButtonSelectionColor", 0.3);
     if (border > 0)
         disc(0, "radioButtonBorderColor", alpha);
-    disc(border, isInState("selectedStates") ? "radioButtonSelectionColor" : "radioButtonBackgroundColor", alpha);
+    disc(border, isInState("selectedStates") ? "radioButtonSelectionColor" : "radioButtonBackgroundColor",
+         alpha);
 }
 
 } // namespace sarvint

@@ -13,6 +13,12 @@ class LnFXRadioButton;
 class LnFRadioButtonSkin : public ToggleButtonSkin {
     REFLECT(LnFRadioButtonSkin, "de.sarvint.components.lnf.skins", ToggleButtonSkin)
 public:
+    // Sent on the button, each of these has the selector drawn again.
+    static constexpr EventType<Event> BORDER_THICKNESS_CHANGED{"radioButtonBorderThicknessChanged"};
+    static constexpr EventType<Event> BACKGROUND_COLOR_CHANGED{"radioButtonBackgroundColorChanged"};
+    static constexpr EventType<Event> SELECTION_COLOR_CHANGED{"radioButtonSelectionColorChanged"};
+    static constexpr EventType<Event> BORDER_COLOR_CHANGED{"radioButtonBorderColorChanged"};
+
     LnFRadioButtonSkin();
 
     /// Null for a host of any other class.
@@ -20,6 +26,7 @@ public:
     LnFXLabel& label() const { return *_label; }
 
 protected:
+    void hostAttached() override;
     void styleChanged(StyleName name) override;
     void stateChanged() override;
     void updateDisplayList(QSizeF size) override;

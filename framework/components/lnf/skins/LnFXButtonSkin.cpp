@@ -2,6 +2,7 @@
 
 #include "framework/components/lnf/LnFXLabel.h"
 #include "framework/components/lnf/LnFXSimpleRect.h"
+#include "framework/components/lnf/skins/SkinSupport.h"
 #include "framework/components/xtension/XGroup.h"
 #include "framework/components/xtension/XImage.h"
 #include "framework/configuration/theme/BasicsColorTheme.h"
@@ -60,16 +61,20 @@ const std::vector<StyleRule>& styleRules()
         {"topRightRadiusDP", SKIN, toRect(&Rect::setTopRightRadiusDP)},
         {"borderWeightDP", HOST, toRect(&Rect::setBorderWeightDP)},
         {"borderWeight", HOST, toRect(&Rect::setBorderWeight)},
-        {"backgroundColor", HOST, toRect(&Rect::setBgrColor)},
         {"backgroundAlpha", HOST, toRect(&Rect::setBgrAlpha)},
         {"borderColor", HOST, toRect(&Rect::setBorderColor)},
         {"borderAlpha", HOST, toRect(&Rect::setBorderAlpha)},
         {"icon", HOST, [](Skin& skin, const Value& source) { showPicture(skin.iconDisplay(), source); }},
-        {"backgroundImage", HOST, [](Skin& skin, const Value& source) { showPicture(skin.bgrImage(), source); }},
+        {"backgroundImage", HOST,
+         [](Skin& skin, const Value& source) { showPicture(skin.bgrImage(), source); }},
         {"showGlow", HOST,
-         [](Skin& skin, const Value& show) { skin.labelDisplay().setFilters(show.valueOr(false) ? labelGlow() : Filters()); }},
-        {"iconColor", SKIN, [](Skin& skin, const Value& color) { skin.iconDisplay().setColor(color.valueOr<Rgb>(0)); }},
-        {"fontSize", SKIN, [](Skin& skin, const Value& size) { skin.labelDisplay().setStyle("fontSize", size); }},
+         [](Skin& skin, const Value& show) {
+             skin.labelDisplay().setFilters(show.valueOr(false) ? labelGlow() : Filters());
+         }},
+        {"iconColor", SKIN,
+         [](Skin& skin, const Value& color) { skin.iconDisplay().setColor(color.valueOr<Rgb>(0)); }},
+        {"fontSize", SKIN,
+         [](Skin& skin, const Value& size) { skin.labelDisplay().setStyle("fontSize", size); }},
     };
     return rules;
 }
@@ -83,9 +88,10 @@ LnFXButtonSkin::LnFXButtonSkin()
     setIconGroupPadding({ICON_PADDING, ICON_PADDING, ICON_PADDING, ICON_PADDING});
     setContent({
         make<LnFXSimpleRect>(into(_bgrRect), with::fill),
-        make<XHGroup>(with::fill).holding({
-            make<XImage>(into(_bgrImage), with::fill, with::present(false)),
-        }),
+        make<XHGroup>(with::fill)
+            .holding({
+                make<XImage>(into(_bgrImage), with::fill, with::present(false)),
+            }),
         make<XHGroup>(into(_content), with::fill, with::horizontalAlign(HorizontalAlign::Center),
                       with::verticalAlign(VerticalAlign::Middle))
             .holding({
@@ -95,7 +101,8 @@ LnFXButtonSkin::LnFXButtonSkin()
                                      with::present(false)),
                     }),
                 make<LnFXLabel>(into(_label), asPart(this, "labelDisplay"), with::fillWidth,
-                                with::textAlign(TextAlign::Center), with::paddingLeftDP(6), with::paddingRightDP(6)),
+                                with::textAlign(TextAlign::Center), with::paddingLeftDP(6),
+                                with::paddingRightDP(6)),
             }),
     });
     // The label's own configuration has just replaced its font size and its filters.
@@ -120,7 +127,17 @@ void LnFXButtonSkin::styleChanged(StyleName name)
         if (!name.empty() || !value.isNull())
             rule.apply(*this, value);
     }
+    if (name.empty() || name == "backgroundColor")
+        updateBackground();
     updateContent();
+}
+
+void LnFXButtonSkin::updateBackground()
+{
+    if (const UIComponent* host = hostComponent()) {
+        const Rgb plain = ColorProvider::getColor(BasicsColorTheme::COMPONENT_BACKGROUND_COLOR);
+        _bgrRect->setBgrColor(shadedForState(*this, host->style<Rgb>("backgroundColor", plain)));
+    }
 }
 
 void LnFXButtonSkin::updateContent()

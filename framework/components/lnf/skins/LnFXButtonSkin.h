@@ -39,8 +39,10 @@ protected:
     void createChildren() override {} // in place of the base's own arrangement of icon and label
     void hostAttached() override;
     void styleChanged(StyleName name) override;
+    void stateChanged() override { updateBackground(); }
 
 private:
+    void updateBackground();
     void updateContent();
 
     std::shared_ptr<LnFXSimpleRect> _bgrRect;

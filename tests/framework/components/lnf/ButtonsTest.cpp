@@ -32,7 +32,8 @@ TEST(LnFXTextButton, ItsConfigurationReachesWhatItDraws)
 TEST(LnFXTextButton, GrowsWithItsWrappedLabelUpToThreeLines)
 {
     ThemedScreen screen;
-    const auto button = screen.show(make<LnFXTextButton>(with::label(QString("word ").repeated(30)), with::width(150)));
+    const auto button =
+        screen.show(make<LnFXTextButton>(with::label(QString("word ").repeated(30)), with::width(150)));
     const auto* label = button->skinPart<Label>("labelDisplay");
     EXPECT_EQ(label->numLines(), 3);
     EXPECT_TRUE(label->isTruncated());
@@ -56,8 +57,8 @@ TEST(LnFXTextButton, TakenAwayWhilePressedItReturnsReleased)
 TEST(LnFXImageButton, TakesTapsWithinAFingersWidth)
 {
     ThemedScreen screen;
-    const auto button = screen.show(make<LnFXImageButton>(with::source(bannerPicture()), with::x(100), with::y(100),
-                                                          with::width(20), with::height(20)));
+    const auto button = screen.show(make<LnFXImageButton>(with::source(bannerPicture()), with::x(100),
+                                                          with::y(100), with::width(20), with::height(20)));
     int clicks = 0;
     button->setSigClickCallback([&](MouseEvent&) { ++clicks; });
     screen.tapAt({88, 132});
@@ -89,6 +90,9 @@ TEST(LnFXButtonSkin, TurnsTheButtonsStylesIntoItsParts)
     screen.settle();
     EXPECT_EQ(screen.pixel(100, 30), 0x0000FFu);
     EXPECT_THAT(skin.labelDisplay().filters(), IsEmpty());
+
+    screen.press({100, 30});
+    EXPECT_NE(screen.pixel(100, 30), 0x0000FFu);
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST_F(Popups, ReplaceEachOtherAndAnnounceEveryChange)
 
     EXPECT_FALSE(first);
     EXPECT_THAT(changes, ElementsAre("one", "closed", "", "closed", "Cancel"));
-    EXPECT_EQ(view().popupOverlayGroup->numElements(), 1);
+    EXPECT_EQ(view().popupOverlayGroup().numElements(), 1);
 }
 
 TEST_F(Popups, CloseOnATapAnywhereWhichReachesNothingElse)
@@ -70,13 +70,13 @@ TEST_F(Popups, ShowWhatTheirKindCallsFor)
     const auto popup = view().showWarningPopup("Careful");
     screen.settle();
     EXPECT_THAT(screen.texts(), ElementsAre("Act", "Warning", "Careful", "OK"));
-    EXPECT_EQ(popup->iconImage->colorTransform(), ColorTransform().withOffsets(BasicsColorTheme::YELLOW));
+    EXPECT_EQ(popup->iconImage().colorTransform(), ColorTransform().withOffsets(BasicsColorTheme::YELLOW));
     const QRectF titled = popup->stageBounds();
 
     popup->setMessageType(PopupMessageType::TRANSPARENT);
     screen.settle();
     EXPECT_THAT(screen.texts(), ElementsAre("Act"));
-    EXPECT_FALSE(popup->bgrRect->stage());
+    EXPECT_FALSE(popup->bgrRect().stage());
     EXPECT_EQ(popup->stageBounds(), view().stageBounds());
     EXPECT_EQ(popup->messageType(), PopupMessageType::WARNING);
 
@@ -95,11 +95,11 @@ TEST_F(Popups, ScrollAMessageThatIsTooLongForTheScreen)
     const auto popup = view().showInfoPopup(message);
     screen.resize({540, 420});
     EXPECT_TRUE(view().stageBounds().contains(popup->stageBounds()));
-    EXPECT_TRUE(popup->stageBounds().contains(popup->closeButton->stageBounds()));
+    EXPECT_TRUE(popup->stageBounds().contains(popup->closeButton().stageBounds()));
 
     const DisplayObject& label = screen.find(message);
     const double top = label.stageBounds().top();
-    const QPointF middle = popup->messageGroup->stageBounds().center();
+    const QPointF middle = popup->messageGroup().stageBounds().center();
     screen.drag(middle, middle - QPointF(0, 80));
     ASSERT_TRUE(view().popupLayerActive());
     EXPECT_LT(label.stageBounds().top(), top - 40);
@@ -169,7 +169,7 @@ TEST_F(Popups, ShowTheMenuAtTheTopRightAndLeaveTheTapsBesideItToTheOverlay)
     for (const int showing : {1, 2}) {
         view().showTransparentPopupWithPlugin(menu, true);
         screen.settle();
-        const QRectF panel = menu->menuGroup->genericContent()->stageBounds();
+        const QRectF panel = menu->menuGroup().genericContent()->stageBounds();
         EXPECT_NEAR(panel.top(), view().stageBounds().top(), 20);
         EXPECT_NEAR(panel.right(), view().stageBounds().right(), 20);
 
@@ -183,8 +183,8 @@ TEST_F(Popups, ShowTheMenuAtTheTopRightAndLeaveTheTapsBesideItToTheOverlay)
 TEST_F(Popups, BlurTheContentOnceWhileTheSpinnerTurns)
 {
     screen.resize({1440, 2560}); // more than Qt keeps of its own accord
-    view().viewContentGroup->addElement(make<Group>(with::fill, with::style("backgroundColor", 0xFF0000)));
-    Group& content = *view().viewContentGroup;
+    view().viewContentGroup().addElement(make<Group>(with::fill, with::style("backgroundColor", 0xFF0000)));
+    Group& content = view().viewContentGroup();
     PopupManager::WAITING_POPUP_PLUGIN()->setBlurBackground(true);
     view().showWaitingPopup(true);
     ASSERT_EQ(content.filters().size(), 1);

@@ -70,7 +70,7 @@ TEST_F(GenericViewTest, CutsAHoleThatFollowsItsGroupWithinTheScroller)
 
     view().cutArea(*hole, true);
     view().cutArea(*hole, false);
-    EXPECT_FALSE(view().genericGroup->mask());
+    EXPECT_FALSE(view().genericGroup().mask());
     EXPECT_EQ(colorAt(250), BEHIND);
     EXPECT_EQ(colorAt(120), CONTENT);
 
