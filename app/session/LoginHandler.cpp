@@ -26,6 +26,9 @@ void LoginHandler::login(const QString& username, const QString& password, Page&
     _view = &view;
     _replaceView = replaceView;
     view.showWaitingPopup(true);
+    // The gateway may have been out of reach at the start, and a number is linked to the push token.
+    if (auto& push = PushService::instance(); !push.isRegistered())
+        push.registerDevice();
     await(server().serverVersion(), ReplyWaiter::Expecting::Version);
 }
 

@@ -129,7 +129,12 @@ void OrvaneSettingsManager::writeIfMarked(Tree<Root>& tree)
 {
     if (!tree.marked)
         return;
-    set(SystemResources::ApplicationID(), shared(&tree.loaded()), tree.encrypted);
+    try {
+        set(SystemResources::ApplicationID(), shared(&tree.loaded()), tree.encrypted);
+    } catch (const IOError& error) {
+        // The app works without it. The mark stays, so the next save, deactivation or exit tries again.
+        return logger().error("saving {0} settings failed: {1}", storeName(tree.encrypted), error.message());
+    }
     tree.marked = false;
     logger().debug("saved {0} settings", storeName(tree.encrypted));
 }

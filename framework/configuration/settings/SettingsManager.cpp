@@ -120,7 +120,11 @@ LocalStore& SettingsManager::store(bool encrypted)
 std::shared_ptr<SettingsItem> SettingsManager::storedRoot(bool encrypted)
 {
     try {
-        return get(SystemResources::ApplicationID(), encrypted).object<SettingsItem>();
+        auto root = get(SystemResources::ApplicationID(), encrypted).object<SettingsItem>();
+        // Some damage reads as an empty value, which would make every later save fail.
+        if (ByteBuffer trial; root)
+            SerializationManager::writeSerializable(*root, trial);
+        return root;
     } catch (const Error&) {
         return nullptr;
     }
