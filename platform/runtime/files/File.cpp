@@ -76,11 +76,6 @@ bool File::isDirectory() const
     return QFileInfo(hostPath()).isDir();
 }
 
-qint64 File::size() const
-{
-    return openForReading()->size();
-}
-
 QByteArray File::read() const
 {
     QFile file(hostPath());

@@ -36,7 +36,6 @@ public:
 
     bool exists() const;
     bool isDirectory() const;
-    qint64 size() const;
 
     QByteArray read() const;
     std::unique_ptr<QFile> openForReading() const;

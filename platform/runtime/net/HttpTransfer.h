@@ -39,13 +39,11 @@ private:
 /// What HttpLoader, FileUpload and LineStream share: one request at a time, run by the event loop.
 ///
 /// - A transfer sends OPEN, then RESPONSE_STATUS and STATUS if the server answers, and ends with exactly one
-/// of
-///   COMPLETE, IO_ERROR and SECURITY_ERROR. An error status is a completion.
+///   of COMPLETE, IO_ERROR and SECURITY_ERROR. An error status is a completion.
 /// - No event comes from inside the call that starts it, and none after it was closed or destroyed. A handler
 ///   may close it, start it anew or drop the last `shared_ptr` to it.
 /// - The server sees the request at most once. Certificate and host name are always verified, and a redirect
-/// is
-///   followed only to HTTPS.
+///   is followed only to HTTPS.
 class HttpTransfer : public EventDispatcher {
 public:
     static constexpr EventType<Event> OPEN{"open"};

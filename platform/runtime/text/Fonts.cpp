@@ -46,9 +46,4 @@ double textHeight(const QString& text, const QFont& font)
     return QFontMetricsF(font).size(0, text).height();
 }
 
-double textWidth(const QString& text, const QFont& font)
-{
-    return QFontMetricsF(font).size(0, text).width();
-}
-
 } // namespace platform::fonts

@@ -11,6 +11,5 @@ QFont bold(double pixelSize);
 
 /// The height in pixels of the text's lines, unwrapped.
 double textHeight(const QString& text, const QFont& font);
-double textWidth(const QString& text, const QFont& font);
 
 } // namespace platform::fonts

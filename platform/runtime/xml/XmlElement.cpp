@@ -147,11 +147,6 @@ XmlElement XmlElement::appendChild(const QString& name)
     return {_document, Node(_node).append_child(qUtf8Printable(name)).internal_object()};
 }
 
-void XmlElement::appendText(const QString& text)
-{
-    Node(_node).append_child(pugi::node_pcdata).set_value(qUtf8Printable(text));
-}
-
 void XmlElement::setAttribute(const QString& name, const QString& value)
 {
     const QByteArray key = name.toUtf8();

@@ -41,8 +41,7 @@ public:
 
     /// The root of a UTF-8 document, which may start with a byte-order mark. Raises an XmlError for malformed
     /// markup, and for a text that has none. Entities declared in a DTD stay unexpanded; bytes that are no
-    /// UTF-8 read as U+FFFD.
-    /// Bytes that nobody else holds are parsed in place.
+    /// UTF-8 read as U+FFFD. Bytes that nobody else holds are parsed in place.
     static XmlElement parse(QByteArray utf8);
 
     /// UTF-8; valid for as long as the document lives.
@@ -62,7 +61,6 @@ public:
     std::vector<XmlElement> descendants(const char* name) const;
 
     XmlElement appendChild(const QString& name);
-    void appendText(const QString& text);
     /// Replaces an attribute of the same name.
     void setAttribute(const QString& name, const QString& value);
 

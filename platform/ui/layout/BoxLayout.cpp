@@ -65,8 +65,7 @@ std::vector<double> BoxLayout::distribute(const Items& items, double available) 
     }
 
     // 2. The others get their percentage of the whole, all scaled down alike when too little is left. One
-    // that
-    //    runs into a limit keeps that, and the rest is shared anew.
+    //    that runs into a limit keeps that, and the rest is shared anew.
     while (!flexible.empty()) {
         double percents = 0;
         for (const std::size_t i : flexible)

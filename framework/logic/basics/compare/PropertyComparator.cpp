@@ -12,6 +12,11 @@ int compareTexts(const QString& a, const QString& b)
     return std::clamp(a.toLower().compare(b.toLower()), -1, 1);
 }
 
+bool isNumeric(const Value& value)
+{
+    return value.isNumber() || value.isBool();
+}
+
 double numberOf(const Value& value)
 {
     return value.isBool() ? value.as<bool>() : value.as<double>();
@@ -40,11 +45,11 @@ int PropertyComparator::compare(const Value& a, const Value& b) const
         return comparable->comparator()->compare(first, second);
     if (const auto comparator = first.object<ItemComparator>())
         return comparator->compare(first, second);
-    if (first.isNumber() || first.isBool())
+    if (isNumeric(first) && isNumeric(second))
         return order(numberOf(first), numberOf(second));
     if (const auto shown = first.object<EnumForGUI>(); shown && !shown->getText(false).isEmpty())
         return compareTexts(shownText(first), shownText(second));
-    if (first.isText() || first.object<Enum>())
+    if (first.isText() || isNumeric(first) || first.object<Enum>())
         return compareTexts(first.toString(), second.toString());
     throw PropertyError(PropertyError::UNCOMPARABLE_PROPERTY, property->name(), property->type(), a);
 }

@@ -99,6 +99,7 @@ TEST(Comparator, PropertiesAreOrderedByTheKindOfTheirValues)
         {false, true},
         {2, 10},
         {"a", "B"},
+        {7, "seven"},
         {parcel(1), parcel(2)},
         {TaskPriority::LOW, TaskPriority::HIGH},
         {Size::LARGE, Size::SMALL},

@@ -51,10 +51,10 @@ TEST(XmlElement, ReadsBackWhatItWrote)
     XmlElement root("root");
     root.setAttribute("value", "replaced");
     root.setAttribute("value", awkward);
-    root.appendChild("text").appendText(awkward);
+    root.appendChild("label").setAttribute("name", awkward);
 
     const auto read = XmlElement::parse(root.toUtf8());
     EXPECT_EQ(read.name(), "root");
     EXPECT_EQ(read.attribute("value"), awkward);
-    EXPECT_EQ(read.childText("text"), awkward);
+    EXPECT_EQ(read.child("label").value().attribute("name"), awkward);
 }
