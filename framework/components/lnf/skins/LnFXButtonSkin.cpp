@@ -2,6 +2,7 @@
 
 #include "framework/components/lnf/LnFXLabel.h"
 #include "framework/components/lnf/LnFXSimpleRect.h"
+#include "framework/components/lnf/configuration/LnFGUIConfigurationManager.h"
 #include "framework/components/lnf/skins/SkinSupport.h"
 #include "framework/components/xtension/XGroup.h"
 #include "framework/components/xtension/XImage.h"
@@ -40,6 +41,14 @@ Filters labelGlow()
                                               .blurY = 2,
                                               .strength = 10,
                                               .quality = QUALITY_MEDIUM})};
+}
+
+/// What a rectangle is filled with when nobody gives it a colour.
+Value registeredFill()
+{
+    const auto setup =
+        LnFGUIConfigurationManager::instance().getConfigurationForClass(typeOf<LnFXSimpleRect>());
+    return setup ? setup->getValueFor(LnFXSimpleRect::CFG_KEY_BACKGROUND_COLOR) : Value();
 }
 
 struct StyleRule {
@@ -134,10 +143,12 @@ void LnFXButtonSkin::styleChanged(StyleName name)
 
 void LnFXButtonSkin::updateBackground()
 {
-    if (const UIComponent* host = hostComponent()) {
-        const Rgb plain = ColorProvider::getColor(BasicsColorTheme::COMPONENT_BACKGROUND_COLOR);
-        _bgrRect->setBgrColor(shadedForState(*this, host->style<Rgb>("backgroundColor", plain)));
-    }
+    const UIComponent* host = hostComponent();
+    if (!host)
+        return;
+    const Value styled = host->getStyle("backgroundColor");
+    if (const Value fill = styled.isNull() ? registeredFill() : styled; !fill.isNull())
+        _bgrRect->setBgrColor(shadedForState(*this, fill.as<Rgb>()));
 }
 
 void LnFXButtonSkin::updateContent()

@@ -24,7 +24,7 @@ LnFXComboBoxSkin::LnFXComboBoxSkin()
         make<XHGroup>(asPart(this, "textAndButtonGroup"), with::fill, with::minHeightDP(ROW_HEIGHT_DP))
             .holding({
                 make<Group>(
-                    with::fill, with::minWidth(toPX(2 * ROW_HEIGHT_DP)), with::mouseChildren(false),
+                    with::fill, with::mouseChildren(false),
                     on(MouseEvent::MOUSE_DOWN, this, &LnFXComboBoxSkin::textAndButtonGroup_mouseDownHandler))
                     .holding({
                         make<LnFXSimpleRect>(asPart(this, "labelBackground"), with::fill,
@@ -150,6 +150,12 @@ void LnFXComboBoxSkin::commitProperties()
         _selectedElementRenderer->setStyle(name, getStyle(name));
         std::invoke(setPadding, _selectedElementLayout, style<double>(name));
     }
+}
+
+QSizeF LnFXComboBoxSkin::measure()
+{
+    // A wish and no minimum: in a narrower box the item gives way, and the button keeps its place.
+    return Skin::measure().expandedTo(QSizeF(toPX(3 * ROW_HEIGHT_DP), 0));
 }
 
 void LnFXComboBoxSkin::updateDisplayList(QSizeF size)

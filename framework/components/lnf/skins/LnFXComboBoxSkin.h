@@ -25,6 +25,7 @@ protected:
     void stateChanged() override;
     void styleChanged(StyleName name) override;
     void commitProperties() override;
+    QSizeF measure() override;
     void updateDisplayList(QSizeF size) override;
 
 private:

@@ -1,6 +1,8 @@
 #include "framework/components/lnf/LnFXImageButton.h"
 #include "framework/components/lnf/LnFXLabel.h"
+#include "framework/components/lnf/LnFXSimpleRect.h"
 #include "framework/components/lnf/LnFXTextButton.h"
+#include "framework/components/lnf/configuration/LnFGUIConfigurationManager.h"
 #include "framework/components/lnf/skins/LnFXButtonSkin.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/ThemedScreen.h"
@@ -52,6 +54,12 @@ TEST(LnFXTextButton, TakenAwayWhilePressedItReturnsReleased)
     screen.show(button);
     EXPECT_EQ(button->skin()->currentState(), "up");
     EXPECT_EQ(screen.pixel(20, 24), released);
+
+    button->setEnabled(false);
+    screen.settle();
+    button->removeFromParent();
+    screen.show(button);
+    EXPECT_EQ(button->skin()->currentState(), "disabled");
 }
 
 TEST(LnFXImageButton, TakesTapsWithinAFingersWidth)
@@ -93,6 +101,18 @@ TEST(LnFXButtonSkin, TurnsTheButtonsStylesIntoItsParts)
 
     screen.press({100, 30});
     EXPECT_NE(screen.pixel(100, 30), 0x0000FFu);
+}
+
+TEST(LnFXButtonSkin, WithoutAColourItHasThatOfTheRegisteredRectangle)
+{
+    ThemedScreen screen;
+    const auto setup = std::make_shared<AbstractGUICfg>();
+    setup->setValueFor(LnFXSimpleRect::CFG_KEY_BACKGROUND_COLOR, 0xC80000);
+    LnFGUIConfigurationManager::instance().setConfigurationForClass(typeOf<LnFXSimpleRect>(), setup);
+    const auto button = make<XButton>(with::width(200), with::height(60));
+    button->setSkinClass<LnFXButtonSkin>();
+    screen.show(button);
+    EXPECT_EQ(screen.pixel(20, 30), 0xC80000u);
 }
 
 } // namespace

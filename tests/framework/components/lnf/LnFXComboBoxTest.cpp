@@ -141,6 +141,18 @@ TEST_F(ComboBoxTest, PaddingReachesTheSelectedItemAndEveryKeyIsRefused)
               "de.sarvint.components.lnf::LnFXComboBox::setGUIConfigurationValue(COLOR, 1) Unknown cfg key!");
 }
 
+TEST_F(ComboBoxTest, ItsPartsStayInsideANarrowBox)
+{
+    EXPECT_GE(box->preferredSize().width(), 144);
+    for (const double width : {104, 60}) {
+        box->setRight(screen.stage().width() - 20 - width);
+        screen.settle();
+        ASSERT_EQ(box->width(), width);
+        for (const auto part : {"openButton", "labelBackground"})
+            EXPECT_TRUE(box->stageBounds().contains(box->skinPart(part)->stageBounds())) << part << width;
+    }
+}
+
 TEST_F(ComboBoxTest, ScrollBarsWearTheThemeAndShowOnlyInTouchMode)
 {
     LnFGUIConfigurationManager::instance().initDefaultStyles(nullptr);
