@@ -66,6 +66,8 @@ void XSimpleRect::updateDisplayList(QSizeF)
     graphics().clear();
     if (!_showBorder)
         return graphics().fill(rectPath(bounds(), outer), fill);
+    if (inset(_borderWeight / 2).isEmpty()) // too thin to have a path for the stroke
+        return graphics().fill(rectPath(bounds(), outer), toColor(_borderColor, _borderAlpha));
 
     const StrokeStyle border{
         .color = _borderColor,

@@ -81,10 +81,7 @@ void XTextArea::setFocus()
 {
     if (!editable())
         return;
-    callLater([this] {
-        _field->setFocus();
-        _field->requestSoftKeyboard();
-    });
+    callLater([this] { _host->focusField(); });
 }
 
 } // namespace sarvint

@@ -95,10 +95,20 @@ void XTextAreaContainer::onExitFrame()
         callLater([this] { restoreFocus(); });
 }
 
+void XTextAreaContainer::focusField()
+{
+    _setFocus = stage() != nullptr;
+    restoreFocus();
+}
+
 void XTextAreaContainer::restoreFocus()
 {
-    if (isInState(STATE_SIZED) && std::exchange(_setFocus, false) && field())
-        field()->setFocus(); // which asks for the soft keyboard
+    if (!isInitialized() || !isInState(STATE_SIZED) || !std::exchange(_setFocus, false))
+        return;
+    if (const auto text = shared(field())) {
+        text->setFocus();
+        text->requestSoftKeyboard();
+    }
 }
 
 } // namespace sarvint

@@ -21,6 +21,9 @@ public:
     /// Measures the format as it is now, whichever value is given.
     void setMinimumHeightToTextHeight(bool flag);
 
+    /// Also asks for the soft keyboard. A field that is still waiting for its size gets both afterwards.
+    void focusField();
+
     bool doInitialize() override;
     bool doDeinitialize() override;
 

@@ -24,17 +24,15 @@ void PopupManager::showPopup(std::shared_ptr<LnFMessagePopup> popup, GenericView
 {
     const auto guard = parent.keepAlive();
     closeCurrentPopup();
+    // A listener may have shown one of its own. Announcing the end of that would only ask for another.
+    while (_popup)
+        takeDown();
     _popup = popup;
     _popupParent = &parent;
-    if (parent.stage())
-        takeFocus(*parent.stage());
 
     XHGroup& overlay = parent.popupOverlayGroup();
     overlay.setHorizontalAlign(centered ? HorizontalAlign::Center : HorizontalAlign::Left);
     overlay.setVerticalAlign(centered ? VerticalAlign::Middle : VerticalAlign::Top);
-    overlay.addElement(popup);
-    parent.setPopupLayerActive(true);
-
     parent.addEventListener(DisplayObject::REMOVED_FROM_STAGE, this, &PopupManager::closeCurrentPopup);
     popup->addEventListener(SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE, this,
                             [this] { alignOverlay(VerticalAlign::Top); });
@@ -42,17 +40,33 @@ void PopupManager::showPopup(std::shared_ptr<LnFMessagePopup> popup, GenericView
                             [this] { alignOverlay(VerticalAlign::Middle); });
     if (closeOnTap)
         overlay.addEventListener(MouseEvent::CLICK, this, &PopupManager::onOverlayTap);
-    dispatchEvent(PopupManagerEvent(std::move(popup)));
+
+    // The control that loses the focus, or a plug-in that arrives, may close or replace the popup at once.
+    if (parent.stage())
+        takeFocus(*parent.stage());
+    if (currentPopup() != popup.get())
+        return;
+    parent.setPopupLayerActive(true);
+    overlay.addElement(popup);
+    if (currentPopup() == popup.get())
+        dispatchEvent(PopupManagerEvent(std::move(popup)));
 }
 
 void PopupManager::closeCurrentPopup()
+{
+    // A successor that was shown on the way out has been announced, and that stays the last word.
+    if (takeDown() && !_popup)
+        dispatchEvent(PopupManagerEvent(nullptr));
+}
+
+bool PopupManager::takeDown()
 {
     // Forgotten first, because what leaves the stage below may call back.
     const auto popup = shared(std::exchange(_popup, nullptr).get());
     const auto parent = shared(std::exchange(_popupParent, nullptr).get());
     const auto focus = std::exchange(_formerFocus, nullptr);
     if (!popup && !parent)
-        return;
+        return false;
 
     if (popup)
         popup->removeEventListeners(this);
@@ -62,9 +76,11 @@ void PopupManager::closeCurrentPopup()
         parent->setPopupLayerActive(false);
         parent->popupOverlayGroup().removeAllElements();
     }
-    if (focus && focus->isShowing() && focus->enabled())
+    if (_popup)
+        _formerFocus = focus;
+    else if (focus && focus->isShowing() && focus->enabled())
         focus->stage()->focusManager().setFocus(focus.get(), true);
-    dispatchEvent(PopupManagerEvent(nullptr));
+    return true;
 }
 
 void PopupManager::closeWaitingPopup()
@@ -96,8 +112,12 @@ void PopupManager::takeFocus(Stage& stage)
 {
     DisplayObject* focus = stage.focusManager().focus();
     // Returning to a text field would raise the on-screen keyboard unasked.
-    _formerFocus = focus && !focus->embedsEditor() ? focus : nullptr;
+    const Weak<DisplayObject> former = focus && !focus->embedsEditor() ? focus : nullptr;
     stage.focusManager().setFocus(nullptr);
+    // Only now: a control that answers its loss with a popup would get the focus back and lose it, without
+    // end.
+    if (_popup)
+        _formerFocus = former;
 }
 
 } // namespace sarvint

@@ -43,6 +43,8 @@ public:
 private:
     PopupManager() = default;
 
+    /// Closes without a word. False when nothing was open.
+    bool takeDown();
     void alignOverlay(VerticalAlign align);
     void onOverlayTap(MouseEvent& tap);
     void takeFocus(Stage& stage);

@@ -50,6 +50,16 @@ TEST(XSimpleRect, TheInnerRadiusDependsOnWhatWasSetLast)
     EXPECT_EQ(make<WatchedRect>(with::radiusDP(10), with::borderWeightDP(3))->innerTopLeft(), 9);
 }
 
+TEST(XSimpleRect, IsAllBorderWhenItIsNoThickerThanThat)
+{
+    ThemedScreen screen;
+    const auto rect = make<XSimpleRect>(with::width(100), with::height(2), with::showBorder(true),
+                                        with::borderColor(0xFF0000));
+    rect->setBorderWeight(2);
+    screen.show(rect);
+    EXPECT_EQ(screen.pixel(50, 1), 0xFF0000);
+}
+
 TEST(XZigZagLine, HasAnEvenNumberOfTurnsThatChangeWithEachRedraw)
 {
     ThemedScreen screen;

@@ -90,6 +90,16 @@ TEST(XTextArea, ReportsWhatIsTyped)
     EXPECT_THAT(heard, ElementsAre("4", "5", "HIHab"));
 }
 
+TEST(XTextArea, TakesAFocusThatIsAskedForBeforeItHasItsSize)
+{
+    ThemedScreen screen;
+    const auto area = makeArea();
+    screen.stage().addElement(area);
+    area->setFocus();
+    screen.settle();
+    EXPECT_TRUE(area->textField()->hasFocus());
+}
+
 TEST(XTextArea, HidesThroughABurstOfResizesAndGivesTheFocusBack)
 {
     ThemedScreen screen;

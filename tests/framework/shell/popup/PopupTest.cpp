@@ -51,6 +51,47 @@ TEST_F(Popups, ReplaceEachOtherAndAnnounceEveryChange)
     EXPECT_EQ(view().popupOverlayGroup().numElements(), 1);
 }
 
+TEST_F(Popups, LeaveNoneBehindWhenAListenerStepsIntoAChange)
+{
+    const auto shown = [&] {
+        QStringList messages;
+        for (const auto& element : view().popupOverlayGroup().elements())
+            messages << dynamic_cast<LnFMessagePopup&>(*element).messageText();
+        EXPECT_EQ(view().popupLayerActive(), !messages.isEmpty());
+        return messages;
+    };
+    bool refill = false;
+    LnFMessagePopup* announced = nullptr;
+    popups.addEventListener(PopupManagerEvent::TYPE_POPUP_CHANGED, [&](PopupManagerEvent& event) {
+        announced = event.popup();
+        if (refill && !announced)
+            view().showInfoPopup("filler");
+    });
+
+    view().button->setFocus();
+    const auto complaint =
+        view().button->addEventListener(FocusEvent::FOCUS_OUT, [&] { view().showErrorPopup("invalid"); });
+    view().showInfoPopup("one");
+    view().button->removeEventListener(complaint);
+    EXPECT_THAT(shown(), ElementsAre("invalid"));
+
+    refill = true;
+    view().showInfoPopup("two");
+    refill = false;
+    EXPECT_THAT(shown(), ElementsAre("two"));
+
+    const auto brief = std::make_shared<EmptyPopupPlugin>();
+    brief->addEventListener(DisplayObject::ADDED_TO_STAGE, [&] { popups.closeCurrentPopup(); });
+    view().showEmptyPopupWithPlugin(brief);
+    EXPECT_THAT(shown(), IsEmpty());
+    EXPECT_FALSE(announced);
+
+    ask()->addEventListener(DisplayObject::REMOVED_FROM_STAGE, [&] { view().showInfoPopup("farewell"); });
+    popups.closeCurrentPopup();
+    EXPECT_THAT(shown(), ElementsAre("farewell"));
+    EXPECT_EQ(announced, popups.currentPopup());
+}
+
 TEST_F(Popups, CloseOnATapAnywhereWhichReachesNothingElse)
 {
     for (const char* tapped : {"Act", "Careful", "OK"}) {
