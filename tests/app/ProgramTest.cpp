@@ -64,7 +64,7 @@ TEST_F(Program, LogsInExitsAndLogsInByItselfAtTheNextStart)
     desktop.act({"key", "Tab", "type", settings::DEMO_PASSWORD});
     desktop.act({"mousemove", "0", "0", "key", "Tab", "space", "Tab", "space"});
     ASSERT_TRUE(requested("login", 1));
-    ASSERT_TRUE(awaitPrimaryButton(450, 600));
+    ASSERT_TRUE(awaitPrimaryButton(450, 515)); // above that of the login screen, which may still be showing
     desktop.act({"key", "Tab", "Tab", "space"});
     ASSERT_TRUE(awaitPrimaryButton(300, 450));
     desktop.act({"key", "Tab", "Tab", "space"});
