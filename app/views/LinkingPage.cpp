@@ -5,7 +5,6 @@
 #include "app/session/OrvaneManager.h"
 #include "app/session/OrvaneRuntimeSettings.h"
 #include "app/views/MessageListView.h"
-#include "framework/communication/push/PushService.h"
 
 namespace orvane {
 
@@ -20,12 +19,12 @@ void LinkingPage::link()
 void LinkingPage::onResultEventReceived(const ResultEvent& result)
 {
     const QString number = storedLogin().phoneNumber();
-    const QString device = PushService::instance().deviceToken();
+    // The device id is the push token, which stays out of the log.
     if (succeeded(result)) {
-        logger().info("Linked phone nr. {0} with device id {1}", number, device);
+        logger().info("Linked phone nr. {0} with device id ***", number);
         application().setFirstView(typeOf<MessageListView>());
     } else {
-        logger().error("Link phone nr. {0} with device id {1} failed", number, device);
+        logger().error("Link phone nr. {0} with device id *** failed", number);
         showError(Keys::LOC_LINK_ERROR);
     }
 }
