@@ -29,6 +29,27 @@ protected:
     {
         return desktop.pixel(5, 5) == Theme::BLUE && qGray(desktop.pixel(5, 400)) < 40;
     }
+    /// The rows that the primary button covers; none behind a popup.
+    std::vector<int> primaryButtonRows() const
+    {
+        std::vector<int> rows;
+        for (int y = 200; y < VirtualDesktop::HEIGHT; ++y) {
+            if (desktop.pixel(24, y) == Theme::LIGHT_BLUE && desktop.pixel(515, y) == Theme::LIGHT_BLUE)
+                rows.push_back(y);
+        }
+        return rows;
+    }
+    /// Forms are told apart by where that button lies. A slide may show a part of it, hence the second look.
+    bool awaitNextForm()
+    {
+        const auto isNew = [this] {
+            const auto rows = primaryButtonRows();
+            return !rows.empty() && rows != _lastButtonRows;
+        };
+        const bool shown = waitUntil([&] { return isNew() && desktop.awaitRest() && isNew(); });
+        _lastButtonRows = primaryButtonRows();
+        return shown;
+    }
     bool requested(const char* command, std::size_t count) const
     {
         return waitUntil([&] { return server.requests(command).size() >= count; });
@@ -42,34 +63,26 @@ protected:
     devserver::Server server;
     VirtualDesktop desktop;
     QProcess app;
+
+private:
+    std::vector<int> _lastButtonRows;
 };
 
 TEST_F(Program, LogsInExitsAndLogsInByItselfAtTheNextStart)
 {
-    // Each screen is recognised by where its primary button lies, since a spinner or a slide never looks like
-    // that.
-    const auto awaitPrimaryButton = [&](int fromY, int toY) {
-        return waitUntil([&] {
-            for (int y = fromY; y < toY; ++y) {
-                if (desktop.pixel(24, y) == Theme::LIGHT_BLUE && desktop.pixel(515, y) == Theme::LIGHT_BLUE)
-                    return true;
-            }
-            return false;
-        });
-    };
     start();
-    ASSERT_TRUE(awaitPrimaryButton(480, 600));
+    ASSERT_TRUE(awaitNextForm());
     desktop.act({"mousemove", "270", "550", "click", "1"});
     desktop.act({"key", "Tab", "type", settings::DEMO_USER});
     desktop.act({"key", "Tab", "type", settings::DEMO_PASSWORD});
     desktop.act({"mousemove", "0", "0", "key", "Tab", "space", "Tab", "space"});
     ASSERT_TRUE(requested("login", 1));
-    ASSERT_TRUE(awaitPrimaryButton(450, 515)); // above that of the login screen, which may still be showing
+    ASSERT_TRUE(awaitNextForm());
     desktop.act({"key", "Tab", "Tab", "space"});
-    ASSERT_TRUE(awaitPrimaryButton(300, 450));
+    ASSERT_TRUE(awaitNextForm());
     desktop.act({"key", "Tab", "Tab", "space"});
     ASSERT_TRUE(requested("messages/get", 1));
-    ASSERT_TRUE(waitUntil([this] { return showsMessages(); }));
+    ASSERT_TRUE(waitUntil([this] { return showsMessages(); }) && desktop.awaitRest());
 
     desktop.act({"key", "F10"});
     VirtualDesktop::xdotool({"key", "Tab", "Tab", "Tab", "Tab", "Return"});

@@ -36,14 +36,19 @@ void VirtualDesktop::act(const QStringList& command) const
 {
     const auto before = margins();
     xdotool(command);
-    auto latest = before;
+    EXPECT_TRUE(waitUntil([&] { return margins() != before; }) && awaitRest())
+        << command.join(' ').toStdString();
+}
+
+bool VirtualDesktop::awaitRest() const
+{
+    std::vector<Rgb> latest;
     QDeadlineTimer quiet;
-    const auto hasComeToRest = [&] {
+    return waitUntil([&] {
         if (const auto now = margins(); std::exchange(latest, now) != now)
             quiet.setRemainingTime(700ms);
-        return latest != before && quiet.hasExpired();
-    };
-    EXPECT_TRUE(waitUntil(hasComeToRest)) << command.join(' ').toStdString();
+        return quiet.hasExpired();
+    });
 }
 
 /// Two columns that cross every control, but no blinking caret.

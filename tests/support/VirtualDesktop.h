@@ -22,6 +22,7 @@ public:
     static void xdotool(const QStringList& command);
     /// Runs xdotool, and waits until the picture has changed and come to rest.
     void act(const QStringList& command) const;
+    bool awaitRest() const;
 
 private:
     std::vector<platform::Rgb> margins() const;

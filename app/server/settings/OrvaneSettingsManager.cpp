@@ -84,6 +84,7 @@ void OrvaneSettingsManager::deleteLoginSettings()
 {
     getCredentialSettings().resetCredentials();
     getCredentialSettings().setSaveCredentials(false);
+    _storedLoginIsStale = true;
     saveSettings(/*coalesce=*/true, /*encrypted=*/true, /*plain=*/false);
 }
 
@@ -121,6 +122,9 @@ void OrvaneSettingsManager::savePendingNow()
 void OrvaneSettingsManager::writeMarked()
 {
     writeIfMarked(_encrypted);
+    // A logout has to hold on a full disk too, and deleting takes no room.
+    if (std::exchange(_storedLoginIsStale, false) && _encrypted.marked)
+        resetStore(/*encrypted=*/true);
     writeIfMarked(_plain);
 }
 

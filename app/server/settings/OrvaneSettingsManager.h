@@ -51,6 +51,7 @@ private:
 
     Tree<OrvaneSettingsEncrypted_V1> _encrypted{.encrypted = true};
     Tree<OrvaneSettingsPlain_V1> _plain{.encrypted = false};
+    bool _storedLoginIsStale = false;
     Timer _quietTime;
     EndOfFrameCall _save{[this] { saveAfterQuietTime(); }};
 };

@@ -1,6 +1,5 @@
 #include "framework/components/lnf/LnFXToggleSwitch.h"
 
-
 namespace sarvint {
 
 const ConfigurationKeys& LnFXToggleSwitch::CFG_KEYS()
@@ -25,7 +24,8 @@ const ConfigurationKeys& LnFXToggleSwitch::CFG_KEYS()
             {CFG_KEY_UNSELECTED_LABEL_FONT_SIZE, toStyle<double>(Look::STYLE_UNSELECTED_LABEL_FONT_SIZE)},
             {CFG_KEY_THUMB_WIDTH_DP, toStyle<double>(Look::STYLE_THUMB_WIDTH_DP)},
             {CFG_KEY_THUMB_HEIGHT_DP, toStyle<double>(Look::STYLE_THUMB_HEIGHT_DP)},
-            {CFG_KEY_THUMB_AND_UNSELECTED_BACKGROUND_COLOR, toStyle<Rgb>(Look::STYLE_THUMB_AND_UNSELECTED_BGR_COLOR)},
+            {CFG_KEY_THUMB_AND_UNSELECTED_BACKGROUND_COLOR,
+             toStyle<Rgb>(Look::STYLE_THUMB_AND_UNSELECTED_BGR_COLOR)},
             {CFG_KEY_INNER_PADDING_DP, toStyle<double>(Look::STYLE_INNER_PADDING_DP)},
             {CFG_KEY_OUTER_PADDING_DP, toStyle<double>(Look::STYLE_OUTER_PADDING_DP)},
             {CFG_KEY_CORNER_ELLIPSE_SIZE_DP, toStyle<double>(Look::STYLE_CORNER_ELLIPSE_SIZE_DP)},

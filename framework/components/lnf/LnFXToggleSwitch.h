@@ -6,7 +6,8 @@
 
 namespace sarvint {
 
-/// Its skin hears of a whole configuration once, after the last key, and from then on of each change of style.
+/// Its skin hears of a whole configuration once, after the last key, and from then on of each change of
+/// style.
 class LnFXToggleSwitch : public Configurable<XToggleSwitch> {
     REFLECT(LnFXToggleSwitch, "de.sarvint.components.lnf", XToggleSwitch, LnFGUIConfigurable)
     using Look = LnFToggleSwitchSkin;
@@ -29,7 +30,8 @@ public:
     static constexpr auto CFG_KEY_UNSELECTED_LABEL_FONT_SIZE = "UNSELECTED_LABEL_FONT_SIZE";
     static constexpr auto CFG_KEY_THUMB_WIDTH_DP = "THUMB_WIDTH_DP";
     static constexpr auto CFG_KEY_THUMB_HEIGHT_DP = "THUMB_HEIGHT_DP";
-    static constexpr auto CFG_KEY_THUMB_AND_UNSELECTED_BACKGROUND_COLOR = "THUMB_AND_UNSELECTED_BACKGROUND_COLOR";
+    static constexpr auto CFG_KEY_THUMB_AND_UNSELECTED_BACKGROUND_COLOR =
+        "THUMB_AND_UNSELECTED_BACKGROUND_COLOR";
     static constexpr auto CFG_KEY_INNER_PADDING_DP = "INNER_PADDING_DP";
     static constexpr auto CFG_KEY_OUTER_PADDING_DP = "OUTER_PADDING_DP";
     static constexpr auto CFG_KEY_CORNER_ELLIPSE_SIZE_DP = "CORNER_ELLIPSE_SIZE_DP";
@@ -56,7 +58,10 @@ public:
     void setUnselectedLabelFontSize(double pixels) { route(CFG_KEY_UNSELECTED_LABEL_FONT_SIZE, pixels); }
     void setThumbWidthDP(double dp) { route(CFG_KEY_THUMB_WIDTH_DP, dp); }
     void setThumbHeightDP(double dp) { route(CFG_KEY_THUMB_HEIGHT_DP, dp); }
-    void setThumbAndUnselectedBGRColor(Rgb color) { route(CFG_KEY_THUMB_AND_UNSELECTED_BACKGROUND_COLOR, color); }
+    void setThumbAndUnselectedBGRColor(Rgb color)
+    {
+        route(CFG_KEY_THUMB_AND_UNSELECTED_BACKGROUND_COLOR, color);
+    }
     void setInnerPaddingDP(double dp) { route(CFG_KEY_INNER_PADDING_DP, dp); }
     void setOuterPaddingDP(double dp) { route(CFG_KEY_OUTER_PADDING_DP, dp); }
     void setCornerEllipseSizeDP(double dp) { route(CFG_KEY_CORNER_ELLIPSE_SIZE_DP, dp); }

@@ -46,7 +46,6 @@ public:
     /// Whether this is `other`, extends it or implements it.
     bool isA(const Type& other) const;
 
-    bool canCreate() const { return _factory; }
     /// An instance made without arguments. Raises a TypeError when the class has no such constructor or the
     /// instance is no T.
     template<class T = Object>

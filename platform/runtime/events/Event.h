@@ -44,7 +44,6 @@ public:
     bool cancelable() const { return _flags.cancelable; }
     Phase phase() const { return _phase; }
     EventDispatcher* target() const { return _target; }
-    EventDispatcher* currentTarget() const { return _currentTarget; }
 
     /// Has an effect only on a cancelable event.
     void preventDefault() { _defaultPrevented = cancelable(); }
@@ -68,7 +67,6 @@ private:
     Flags _flags;
     Phase _phase = Phase::AtTarget;
     EventDispatcher* _target = nullptr;
-    EventDispatcher* _currentTarget = nullptr;
     bool _defaultPrevented = false;
     bool _stopped = false;
     bool _stoppedImmediately = false;

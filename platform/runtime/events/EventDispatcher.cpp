@@ -119,7 +119,6 @@ void EventDispatcher::notify(Event& event, Event::Phase phase)
             continue;
         const auto guard = listener->owner ? (*listener->owner)->keepAlive() : nullptr;
         event._phase = phase;
-        event._currentTarget = this;
         listener->call(event);
     }
 }

@@ -18,11 +18,9 @@ public:
 
     /// Between the icon and the label.
     double gap() const;
-    /// Around the icon and the label.
-    const QMarginsF& iconGroupPadding() const { return _iconGroupPadding; }
 
 protected:
-    /// For a subclass's constructor.
+    /// Around the icon and the label. For a subclass's constructor.
     void setIconGroupPadding(const QMarginsF& padding) { _iconGroupPadding = padding; }
 
     void createChildren() override;

@@ -77,7 +77,8 @@ TextLines::TextLines(const QString& text, const Format& format, double width, in
     _lineHeight = std::ceil(metrics.height());
     _baseline = std::round(metrics.ascent() + (_lineHeight - metrics.height()) / 2);
     if (format.font.underline())
-        _underline = {0, std::ceil(metrics.underlinePos()), 0, std::max(std::round(metrics.lineWidth()), 1.0)};
+        _underline = {0, std::ceil(metrics.underlinePos()), 0,
+                      std::max(std::round(metrics.lineWidth()), 1.0)};
 
     for (QStringView rest = text; !rest.isEmpty() && !isFull();) {
         const QStringView paragraph(rest.begin(), std::find_if(rest.begin(), rest.end(), isLineBreak));
@@ -151,7 +152,8 @@ void TextLines::paint(QPainter& painter, const QRectF& box, double alignment) co
         for (const QGlyphRun& glyphs : line.glyphs)
             painter.drawGlyphRun(origin, glyphs);
         if (_underline.height() > 0)
-            painter.fillRect(_underline.translated(origin.x(), top + _baseline).adjusted(0, 0, line.width, 0), painter.pen().color());
+            painter.fillRect(_underline.translated(origin.x(), top + _baseline).adjusted(0, 0, line.width, 0),
+                             painter.pen().color());
         top += _lineHeight;
     }
 }

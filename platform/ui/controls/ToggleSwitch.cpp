@@ -43,8 +43,12 @@ void ToggleSwitchSkin::styleChanged(StyleName name)
         return;
     Filters shadow;
     if (const auto alpha = style<double>("textShadowAlpha"); alpha > 0) {
-        shadow.push_back(std::make_shared<DropShadowFilter>(DropShadow{
-            .distance = 1, .angle = 90, .color = style<Rgb>("textShadowColor"), .alpha = alpha, .blurX = 0, .blurY = 0}));
+        shadow.push_back(std::make_shared<DropShadowFilter>(DropShadow{.distance = 1,
+                                                                       .angle = 90,
+                                                                       .color = style<Rgb>("textShadowColor"),
+                                                                       .alpha = alpha,
+                                                                       .blurX = 0,
+                                                                       .blurY = 0}));
     }
     _selectedLabel->setFilters(shadow);
     _unselectedLabel->setFilters(shadow);
@@ -79,7 +83,8 @@ void ToggleSwitchSkin::updateDisplayList(QSizeF size)
     placeLabel(*_unselectedLabel, _thumb->x() + _thumb->width() + _metrics.innerPadding, room);
 
     const auto chrome = style<Rgb>("chromeColor", 0xFFFFFF);
-    drawPlate(*_track, toColor(chrome).darker(112), position > 0 ? _thumb->x() + _metrics.cornerEllipseSize / 2 : 0);
+    drawPlate(*_track, toColor(chrome).darker(112),
+              position > 0 ? _thumb->x() + _metrics.cornerEllipseSize / 2 : 0);
     drawPlate(*_thumb, shaded(chrome), 0);
     setAlpha(isInState("disabledStates") ? 0.5 : 1);
 }
@@ -87,8 +92,8 @@ void ToggleSwitchSkin::updateDisplayList(QSizeF size)
 void ToggleSwitchSkin::placeLabel(Label& label, double left, double room) const
 {
     const QSizeF size = label.preferredSize();
-    label.moveTo({std::round(left + (room - size.width()) / 2),
-                  std::round((_track->height() - size.height()) / 2)});
+    label.moveTo(
+        {std::round(left + (room - size.width()) / 2), std::round((_track->height() - size.height()) / 2)});
 }
 
 void ToggleSwitchSkin::drawPlate(UIComponent& part, const QColor& fill, double accentWidth) const

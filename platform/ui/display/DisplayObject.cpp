@@ -232,10 +232,6 @@ QRectF DisplayObject::stageBounds() const
 {
     return _item->mapRectToScene(bounds());
 }
-QPointF DisplayObject::localToGlobal(QPointF point) const
-{
-    return _item->mapToScene(point);
-}
 QPointF DisplayObject::globalToLocal(QPointF point) const
 {
     return _item->mapFromScene(point);

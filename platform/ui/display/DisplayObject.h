@@ -84,7 +84,6 @@ public:
     /// The object's box in its own coordinates, which are those of its children.
     QRectF bounds() const { return {_scrollOffset.value_or(QPointF()), _size}; }
     QRectF stageBounds() const;
-    QPointF localToGlobal(QPointF point) const;
     QPointF globalToLocal(QPointF point) const;
 
     // Appearance

@@ -14,7 +14,6 @@ public:
     void dismiss();
     bool isRequested() const { return _requested; }
 
-    bool isShown() const { return _shown; }
     /// What the input method reports. A change is announced with a SoftKeyboardEvent.
     void setShown(bool shown);
 

@@ -158,21 +158,45 @@ TEST(Disk, KilledWhileSavingLeavesOneWholeLogin)
     }
 }
 
+/// Lets no file grow beyond a few bytes while it lives.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        const rlimit full{100, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
+
+private:
+    rlimit _usual{};
+};
+
 TEST(Disk, ThatRefusesASaveDoesNotStopTheLoginWhichIsSavedLater)
 {
     RunningApp app;
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{100, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-    app.logInAsDemo(true);
-    advance(2 * OrvaneSettingsManager::COALESCE_TIME);
-    setrlimit(RLIMIT_FSIZE, &usual);
-
+    {
+        const FullDisk full;
+        app.logInAsDemo(true);
+        advance(2 * OrvaneSettingsManager::COALESCE_TIME);
+    }
     Runtime::instance().exit();
     OrvaneSettingsManager::instance().init();
     EXPECT_EQ(storedLogin().credentials()->password(), DEMO_PASSWORD);
+}
+
+TEST(Disk, ThatIsFullDoesNotUndoALogout)
+{
+    RunningApp app;
+    app.enterDemoAccount(true);
+    advance(2 * OrvaneSettingsManager::COALESCE_TIME);
+    const FullDisk full;
+    app.chooseFromMenu(Keys::LOC_LOGOUT);
+    Runtime::instance().exit();
+    OrvaneSettingsManager::instance().init();
+    EXPECT_FALSE(hasStoredLogin());
 }
 
 } // namespace

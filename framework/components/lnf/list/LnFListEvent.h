@@ -21,7 +21,10 @@ public:
     const std::shared_ptr<UniqueResource>& resource() const { return _resource; }
     int rendererIndex() const { return _rendererIndex; }
 
-    QString toString() const override { return Event::toString() + formatText("{_resource={0}}", Value(_resource)); }
+    QString toString() const override
+    {
+        return Event::toString() + formatText("{_resource={0}}", Value(_resource));
+    }
 
 private:
     std::shared_ptr<UniqueResource> _resource;

@@ -65,32 +65,45 @@ void LnFListItem::buildParts()
     _iconAlignGroupHLayout = make<XHorizontalLayout>(middle, with::horizontalAlign(HorizontalAlign::Center));
     _textLabelGroupVLayout = make<XVerticalLayout>(middle, with::paddingDP(8), with::paddingLeftDP(0));
 
-    _textLabelGroup = make<XGroup>(with::layout(_textLabelGroupVLayout)).holding({
-        make<XLabel>(into(_textLabel), with::fillWidth),
-    });
-    _iconGroupWrapper = make<XGroup>(with::fillHeight).holding({
-        make<XGroup>(into(_iconAlignGroup), with::fill, with::layout(_iconAlignGroupHLayout)).holding({
-            make<XGroup>(into(_iconGroup), with::heightDP(28)).holding({
-                make<XImage>(into(_resourceIcon), with::fillHeight, with::autoWidth(true)),
-            }),
-        }),
-    });
-    _lnfListItemContent = make<XGroup>(with::fill).holding({
-        make<LnFXSimpleRect>(into(_bgrRect), with::fill,
-                             with::bgrColor(ColorProvider::getColor(Theme::LIST_ITEM_BACKGROUND_COLOR)),
-                             with::borderColor(ColorProvider::getColor(Theme::LIST_ITEM_BORDER_COLOR))),
-        make<XSimpleRect>(into(_highlight), with::fill,
-                          with::bgrColor(ColorProvider::getColor(Theme::LIST_ITEM_SELECTION_OVERLAY_COLOR))),
-        make<XHGroup>(with::fill).holding({
-            make<XGroup>(into(_iconAndTextGroup), with::fill, with::layout(_iconAndTextGroupHLayout)).holding({
-                _iconGroupWrapper,
-                make<XScroller>(into(_textLabelScroller), with::fill, with::viewport(_textLabelGroup),
-                                with::style("horizontalScrollPolicy", ScrollPolicy::Off),
-                                with::style("interactionMode", textScrollerInteractionMode)),
-            }),
-            make<XGroup>(into(_additionalContent), with::fillHeight),
-        }),
-    });
+    _textLabelGroup = make<XGroup>(with::layout(_textLabelGroupVLayout))
+                          .holding({
+                              make<XLabel>(into(_textLabel), with::fillWidth),
+                          });
+    _iconGroupWrapper =
+        make<XGroup>(with::fillHeight)
+            .holding({
+                make<XGroup>(into(_iconAlignGroup), with::fill, with::layout(_iconAlignGroupHLayout))
+                    .holding({
+                        make<XGroup>(into(_iconGroup), with::heightDP(28))
+                            .holding({
+                                make<XImage>(into(_resourceIcon), with::fillHeight, with::autoWidth(true)),
+                            }),
+                    }),
+            });
+    _lnfListItemContent =
+        make<XGroup>(with::fill)
+            .holding({
+                make<LnFXSimpleRect>(
+                    into(_bgrRect), with::fill,
+                    with::bgrColor(ColorProvider::getColor(Theme::LIST_ITEM_BACKGROUND_COLOR)),
+                    with::borderColor(ColorProvider::getColor(Theme::LIST_ITEM_BORDER_COLOR))),
+                make<XSimpleRect>(
+                    into(_highlight), with::fill,
+                    with::bgrColor(ColorProvider::getColor(Theme::LIST_ITEM_SELECTION_OVERLAY_COLOR))),
+                make<XHGroup>(with::fill)
+                    .holding({
+                        make<XGroup>(into(_iconAndTextGroup), with::fill,
+                                     with::layout(_iconAndTextGroupHLayout))
+                            .holding({
+                                _iconGroupWrapper,
+                                make<XScroller>(into(_textLabelScroller), with::fill,
+                                                with::viewport(_textLabelGroup),
+                                                with::style("horizontalScrollPolicy", ScrollPolicy::Off),
+                                                with::style("interactionMode", textScrollerInteractionMode)),
+                            }),
+                        make<XGroup>(into(_additionalContent), with::fillHeight),
+                    }),
+            });
 }
 
 void LnFListItem::setContent(Elements content)
@@ -187,9 +200,9 @@ void LnFListItem::setSelected(bool selected)
 
 void LnFListItem::setCacheAllAsBitmap(bool cache)
 {
-    for (const auto& part : Elements{_lnfListItemContent, _bgrRect, _iconAndTextGroup, _iconGroupWrapper, _iconAlignGroup,
-                                     _iconGroup, _resourceIcon, _textLabelScroller, _textLabelGroup, _textLabel,
-                                     _additionalContent})
+    for (const auto& part : Elements{_lnfListItemContent, _bgrRect, _iconAndTextGroup, _iconGroupWrapper,
+                                     _iconAlignGroup, _iconGroup, _resourceIcon, _textLabelScroller,
+                                     _textLabelGroup, _textLabel, _additionalContent})
         part->setCacheAsBitmap(cache);
     setCacheAsBitmap(cache);
 }

@@ -19,7 +19,10 @@ public:
     bool inUse() const { return bool(resource()); }
     std::shared_ptr<GUIItemResource> resource() const { return _listItem ? _listItem->resource() : nullptr; }
 
-    void setClickCallBack(std::optional<Callback> callback) { listItem().setClickCallBack(std::move(callback)); }
+    void setClickCallBack(std::optional<Callback> callback)
+    {
+        listItem().setClickCallBack(std::move(callback));
+    }
     void setListenResourceChanges(bool listen) { listItem().setListenResourceChanges(listen); }
     void setSelected(bool selected) { listItem().setSelected(selected); }
 

@@ -6,8 +6,8 @@ namespace sarvint {
 
 class UniqueResourceList;
 
-/// Hands out renderers, as far as possible from a bounded pool. A renderer counts as free while its row holds no
-/// resource, so feed each one before asking for the next.
+/// Hands out renderers, as far as possible from a bounded pool. A renderer counts as free while its row holds
+/// no resource, so feed each one before asking for the next.
 class LnFListItemRendererClassFactory : public ClassFactory {
     REFLECT(LnFListItemRendererClassFactory, "de.sarvint.components.lnf.list", ClassFactory)
 public:

@@ -8,10 +8,11 @@ namespace sarvint {
 
 class MenuItem;
 
-/// Keeps, by identity, which entries of a menu are expanded. A change shows in a row only when the owner feeds
-/// its renderer again.
+/// Keeps, by identity, which entries of a menu are expanded. A change shows in a row only when the owner
+/// feeds its renderer again.
 class ExpandableMenuItemRendererClassFactory : public MenuItemRendererClassFactory {
-    REFLECT(ExpandableMenuItemRendererClassFactory, "de.sarvint.components.lnf.menu", MenuItemRendererClassFactory)
+    REFLECT(ExpandableMenuItemRendererClassFactory, "de.sarvint.components.lnf.menu",
+            MenuItemRendererClassFactory)
 public:
     using Item = std::shared_ptr<MenuItem>;
     using MenuItemRendererClassFactory::MenuItemRendererClassFactory;

@@ -6,22 +6,23 @@ namespace sarvint {
 
 const QStringList& LnFXExpandableMenuItem::CFG_KEYS()
 {
-    static const QStringList keys = LnFXMenuItem::CFG_KEYS() + QStringList{
-        CFG_KEY_EXPANDED_BACKGROUND_CFG,
-        CFG_KEY_EXPANDED_TEXT_COLOR,
-        CFG_KEY_EXPANDED_TEXT_COLOR_OVER,
-        CFG_KEY_EXPANDED_TEXT_COLOR_DOWN,
-        CFG_KEY_EXPANDED_TEXT_MAX_LINES,
-        CFG_KEY_EXPANDED_BACKGROUND_DRAW_DROP_SHADOW,
-        CFG_KEY_EXPANDED_ICON_SCALING,
-        CFG_KEY_EXPANDED_PARENT_BACKGROUND_CFG,
-        CFG_KEY_EXPANDED_PARENT_TEXT_COLOR,
-        CFG_KEY_EXPANDED_PARENT_TEXT_COLOR_OVER,
-        CFG_KEY_EXPANDED_PARENT_TEXT_COLOR_DOWN,
-        CFG_KEY_EXPANDED_PARENT_TEXT_MAX_LINES,
-        CFG_KEY_EXPANDED_PARENT_BACKGROUND_DRAW_DROP_SHADOW,
-        CFG_KEY_EXPANDED_PARENT_ICON_SCALING,
-    };
+    static const QStringList keys = LnFXMenuItem::CFG_KEYS()
+                                    + QStringList{
+                                        CFG_KEY_EXPANDED_BACKGROUND_CFG,
+                                        CFG_KEY_EXPANDED_TEXT_COLOR,
+                                        CFG_KEY_EXPANDED_TEXT_COLOR_OVER,
+                                        CFG_KEY_EXPANDED_TEXT_COLOR_DOWN,
+                                        CFG_KEY_EXPANDED_TEXT_MAX_LINES,
+                                        CFG_KEY_EXPANDED_BACKGROUND_DRAW_DROP_SHADOW,
+                                        CFG_KEY_EXPANDED_ICON_SCALING,
+                                        CFG_KEY_EXPANDED_PARENT_BACKGROUND_CFG,
+                                        CFG_KEY_EXPANDED_PARENT_TEXT_COLOR,
+                                        CFG_KEY_EXPANDED_PARENT_TEXT_COLOR_OVER,
+                                        CFG_KEY_EXPANDED_PARENT_TEXT_COLOR_DOWN,
+                                        CFG_KEY_EXPANDED_PARENT_TEXT_MAX_LINES,
+                                        CFG_KEY_EXPANDED_PARENT_BACKGROUND_DRAW_DROP_SHADOW,
+                                        CFG_KEY_EXPANDED_PARENT_ICON_SCALING,
+                                    };
     return keys;
 }
 

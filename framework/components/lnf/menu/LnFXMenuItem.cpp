@@ -7,8 +7,9 @@ namespace sarvint {
 const QStringList& LnFXMenuItem::CFG_KEYS()
 {
     static const QStringList keys{
-        CFG_KEY_BACKGROUND_CFG, CFG_KEY_TEXT_COLOR, CFG_KEY_TEXT_COLOR_OVER, CFG_KEY_TEXT_COLOR_DOWN,
-        CFG_KEY_TEXT_MAX_LINES, CFG_KEY_BACKGROUND_DRAW_DROP_SHADOW, CFG_KEY_ICON_SCALING,
+        CFG_KEY_BACKGROUND_CFG,  CFG_KEY_TEXT_COLOR,     CFG_KEY_TEXT_COLOR_OVER,
+        CFG_KEY_TEXT_COLOR_DOWN, CFG_KEY_TEXT_MAX_LINES, CFG_KEY_BACKGROUND_DRAW_DROP_SHADOW,
+        CFG_KEY_ICON_SCALING,
     };
     return keys;
 }
@@ -22,8 +23,12 @@ int LnFXMenuItem::DROP_SHADOW_STRENGTH_PX()
 LnFXMenuItem::LnFXMenuItem()
 {
     const double blur = DROP_SHADOW_STRENGTH_PX();
-    _filter = std::make_shared<XDropShadowFilter>(DropShadow{
-        .distance = blur / 2, .angle = 90, .alpha = 0.5, .blurX = blur, .blurY = blur, .quality = QUALITY_MEDIUM});
+    _filter = std::make_shared<XDropShadowFilter>(DropShadow{.distance = blur / 2,
+                                                             .angle = 90,
+                                                             .alpha = 0.5,
+                                                             .blurX = blur,
+                                                             .blurY = blur,
+                                                             .quality = QUALITY_MEDIUM});
     iconAlignGroupHLayout().setPaddingDP(9);
     // Without a limit a long name and the square would push each other ever larger.
     iconGroupWrapper().setMaxHeightDP(96);

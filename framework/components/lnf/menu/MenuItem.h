@@ -23,9 +23,9 @@ public:
     static constexpr auto PROPERTY_COLOR = "COLOR";
     static constexpr auto PROPERTY_NON_MENU_DATA = "NON_MENU_DATA";
 
-    explicit MenuItem(int id = NO_ID, const std::optional<QString>& title = {}, bool needsLocalization = false,
-                      int orderId = LAST_ORDER_ID, const Value& iconSource = {}, Rgb color = 0,
-                      const Value& nonMenuData = {});
+    explicit MenuItem(int id = NO_ID, const std::optional<QString>& title = {},
+                      bool needsLocalization = false, int orderId = LAST_ORDER_ID,
+                      const Value& iconSource = {}, Rgb color = 0, const Value& nonMenuData = {});
 
     int id() const { return _id.get(); }
     std::optional<QString> title() const { return _title.get(); }
@@ -50,7 +50,10 @@ public:
     bool equals(const Resource& other) const override;
     /// By the unique id.
     bool equalObject(const Resource& other) const;
-    PropertyList comparatorProperties() const override { return {PROPERTY_ORDER_ID, PROPERTY_ID, PROPERTY_UNIQUE_ID}; }
+    PropertyList comparatorProperties() const override
+    {
+        return {PROPERTY_ORDER_ID, PROPERTY_ID, PROPERTY_UNIQUE_ID};
+    }
     QString toString() const override;
 
 protected:

@@ -4,9 +4,9 @@
 
 namespace sarvint {
 
-MenuItemRendererClassFactory::MenuItemRendererClassFactory(std::optional<Callback> clickCallBack,
-                                                           std::shared_ptr<AbstractGUICfg> listItemConfiguration,
-                                                           const Options& options)
+MenuItemRendererClassFactory::MenuItemRendererClassFactory(
+    std::optional<Callback> clickCallBack, std::shared_ptr<AbstractGUICfg> listItemConfiguration,
+    const Options& options)
     : LnFListItemRendererClassFactory(std::move(clickCallBack), options),
       _listItemConfiguration(std::move(listItemConfiguration))
 {
@@ -14,7 +14,8 @@ MenuItemRendererClassFactory::MenuItemRendererClassFactory(std::optional<Callbac
 
 std::shared_ptr<DataRenderer> MenuItemRendererClassFactory::newInstance()
 {
-    const auto renderer = Value(LnFListItemRendererClassFactory::newInstance()).as<std::shared_ptr<MenuItemRenderer>>();
+    const auto renderer =
+        Value(LnFListItemRendererClassFactory::newInstance()).as<std::shared_ptr<MenuItemRenderer>>();
     renderer->setListItemConfiguration(_listItemConfiguration);
     return renderer;
 }

@@ -10,7 +10,8 @@ class MenuItemRendererClassFactory : public LnFListItemRendererClassFactory {
     REFLECT(MenuItemRendererClassFactory, "de.sarvint.components.lnf.menu", LnFListItemRendererClassFactory)
 public:
     MenuItemRendererClassFactory(std::optional<Callback> clickCallBack,
-                                 std::shared_ptr<AbstractGUICfg> listItemConfiguration, const Options& options);
+                                 std::shared_ptr<AbstractGUICfg> listItemConfiguration,
+                                 const Options& options);
 
     std::shared_ptr<DataRenderer> newInstance() override;
 

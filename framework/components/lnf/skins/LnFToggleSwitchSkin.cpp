@@ -68,8 +68,9 @@ void LnFToggleSwitchSkin::applyLabelStyles()
                      STYLE_SELECTED_LABEL_ITALIC, STYLE_SELECTED_LABEL_UNDERLINED},
                     selectedLabelDisplay());
     applyTextStyles(*host,
-                    {STYLE_UNSELECTED_LABEL_COLOR, STYLE_UNSELECTED_LABEL_BOLD, STYLE_UNSELECTED_LABEL_FONT_SIZE,
-                     STYLE_UNSELECTED_LABEL_ITALIC, STYLE_UNSELECTED_LABEL_UNDERLINED},
+                    {STYLE_UNSELECTED_LABEL_COLOR, STYLE_UNSELECTED_LABEL_BOLD,
+                     STYLE_UNSELECTED_LABEL_FONT_SIZE, STYLE_UNSELECTED_LABEL_ITALIC,
+                     STYLE_UNSELECTED_LABEL_UNDERLINED},
                     unselectedLabelDisplay());
 }
 

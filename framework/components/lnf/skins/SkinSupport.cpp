@@ -10,7 +10,8 @@ Rgb shadedForState(const UIComponent& skin, Rgb fill)
     const bool down = skin.isInState("down") || skin.isInState("downStates");
     if (!down && !skin.isInState("over") && !skin.isInState("overStates"))
         return fill;
-    const auto shade = ColorUtils::brightness(fill) < 0.3 ? ColorUtils::brightenColor : ColorUtils::darkenColor;
+    const auto shade =
+        ColorUtils::brightness(fill) < 0.3 ? ColorUtils::brightenColor : ColorUtils::darkenColor;
     return shade(fill, down ? 25 : 7);
 }
 

@@ -6,7 +6,10 @@ namespace rig {
 namespace {
 
 struct ButtonTest : testing::Test {
-    ButtonTest() { button->addEventListener(MouseEvent::CLICK, [this] { ++clicks; }); }
+    ButtonTest()
+    {
+        button->addEventListener(MouseEvent::CLICK, [this] { ++clicks; });
+    }
     std::string_view state() const { return button->skin()->currentState(); }
 
     Screen screen;

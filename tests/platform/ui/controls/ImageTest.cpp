@@ -35,7 +35,8 @@ TEST(Image, FitsItsPictureAsTheScaleModeSays)
 TEST(Image, IsSharpOnADenseMonitor)
 {
     Screen screen;
-    screen.show(make<Image>(with::source(bannerPicture()), with::width(10), with::height(10), with::scaleMode(ScaleMode::Stretch)));
+    screen.show(make<Image>(with::source(bannerPicture()), with::width(10), with::height(10),
+                            with::scaleMode(ScaleMode::Stretch)));
     QImage monitor(40, 40, QImage::Format_RGB32);
     monitor.setDevicePixelRatio(4);
     QPainter painter(&monitor);

@@ -11,7 +11,8 @@ LnFXExpandableMenuItemCfg::LnFXExpandableMenuItemCfg()
     using Control = LnFXExpandableMenuItem;
     setValues({
         {Control::CFG_KEY_EXPANDED_BACKGROUND_CFG, std::make_shared<Background>(Background::MODE_EXPANDED)},
-        {Control::CFG_KEY_EXPANDED_PARENT_BACKGROUND_CFG, std::make_shared<Background>(Background::MODE_EXPANDED_PARENT)},
+        {Control::CFG_KEY_EXPANDED_PARENT_BACKGROUND_CFG,
+         std::make_shared<Background>(Background::MODE_EXPANDED_PARENT)},
     });
 }
 

@@ -12,7 +12,8 @@ LnFXMenuItemCfg::LnFXMenuItemCfg()
     using Control = LnFXMenuItem;
     setValues({
         {Control::CFG_KEY_BACKGROUND_CFG, std::make_shared<LnFXMenuItemBackgroundCfg>()},
-        {Control::CFG_KEY_BACKGROUND_DRAW_DROP_SHADOW, ColorProvider::getBoolean(BasicsColorTheme::MENU_ITEM_BACKGROUND_DRAW_DROP_SHADOW)},
+        {Control::CFG_KEY_BACKGROUND_DRAW_DROP_SHADOW,
+         ColorProvider::getBoolean(BasicsColorTheme::MENU_ITEM_BACKGROUND_DRAW_DROP_SHADOW)},
         {Control::CFG_KEY_TEXT_COLOR, themeColor(BasicsColorTheme::MENU_ITEM_TEXT_COLOR)},
         {Control::CFG_KEY_TEXT_COLOR_OVER, themeColor(BasicsColorTheme::MENU_ITEM_TEXT_COLOR_OVER)},
         {Control::CFG_KEY_TEXT_COLOR_DOWN, themeColor(BasicsColorTheme::MENU_ITEM_TEXT_COLOR_DOWN)},

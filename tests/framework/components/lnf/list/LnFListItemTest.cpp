@@ -87,7 +87,8 @@ TEST_F(ListRows, ARendererShowsAResourceAnotherObjectOrNothing)
     EXPECT_EQ(item.resourceIcon().color(), BasicsColorTheme::ORANGE);
 
     renderer->updateRenderer({}, 0);
-    EXPECT_FALSE(renderer->inUse() || item.enabled() || item.resourceIcon().source() || screen.shows("Typed"));
+    EXPECT_FALSE(renderer->inUse() || item.enabled() || item.resourceIcon().source()
+                 || screen.shows("Typed"));
 }
 
 TEST_F(ListRows, ThePoolIsBoundedAndHandsOutWhatIsFree)
@@ -106,7 +107,8 @@ TEST_F(ListRows, ThePoolIsBoundedAndHandsOutWhatIsFree)
     pool->clearRendererPool();
     EXPECT_NE(pool->newInstance(), renderers[2]);
     EXPECT_THROW(Factory(std::nullopt, {}).newInstance(), Error);
-    EXPECT_NO_THROW(Factory(std::nullopt, {.maxRendererPoolSize = 2, .initialRendererPoolSize = 3})) << "it makes none";
+    EXPECT_NO_THROW(Factory(std::nullopt, {.maxRendererPoolSize = 2, .initialRendererPoolSize = 3}))
+        << "it makes none";
 }
 
 TEST(LnFListEvent, ItsTextFormNamesTheResource)

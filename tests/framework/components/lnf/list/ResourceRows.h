@@ -13,7 +13,8 @@ namespace rig {
 struct ResourceRows : testing::Test {
     static std::shared_ptr<MenuItem> entry(int id)
     {
-        return std::make_shared<MenuItem>(id, "Entry " + QString::number(id), false, id, ResourceAccess::IMAGE_MISSING);
+        return std::make_shared<MenuItem>(id, "Entry " + QString::number(id), false, id,
+                                          ResourceAccess::IMAGE_MISSING);
     }
 
     void show(const std::shared_ptr<ClassFactory>& factory, int count)
@@ -21,7 +22,8 @@ struct ResourceRows : testing::Test {
         for (int id = 0; id < count; ++id)
             list->addItem(entries.emplace_back(entry(id)));
         group->addEventListener(RendererEvent::RENDERER_ADD, [](RendererEvent& event) {
-            dynamic_cast<LnFListItemRenderer&>(event.renderer()).updateRenderer(event.renderer().data(), event.index());
+            dynamic_cast<LnFListItemRenderer&>(event.renderer())
+                .updateRenderer(event.renderer().data(), event.index());
         });
         group->setItemRenderer(factory);
         screen.show(make<XScroller>(with::fill, with::viewport(group)));

@@ -36,13 +36,15 @@ TEST(MenuItem, RefusesANewIdAnUnknownNameAndAWrongType)
 
 TEST(MenuItem, ReadsBackAsItWasWrittenOrRefusesToBeWritten)
 {
-    const MenuItem written(7, "Title", true, 2, ":/icon.svg", 0xFF8800, ValueMap{{"page", ValueList{1, "two"}}});
+    const MenuItem written(7, "Title", true, 2, ":/icon.svg", 0xFF8800,
+                           ValueMap{{"page", ValueList{1, "two"}}});
     ByteBuffer bytes;
     written.writeTo(bytes);
     bytes.setPosition(0);
     MenuItem read;
     EXPECT_EQ(read.readFrom(bytes), 1u);
-    for (const char* name : {"ID", "TITLE", "NEEDS_LOCALIZATION", "ORDER_ID", "ICON_SOURCE", "COLOR", "NON_MENU_DATA"})
+    for (const char* name :
+         {"ID", "TITLE", "NEEDS_LOCALIZATION", "ORDER_ID", "ICON_SOURCE", "COLOR", "NON_MENU_DATA"})
         EXPECT_EQ(read.getProperty(name)->value(), written.getProperty(name)->value()) << name;
 
     EXPECT_THROW(MenuItem().writeTo(bytes), TypeError);
