@@ -13,7 +13,7 @@ class TextInput;
 namespace rig {
 
 using orvane::Keys;
-using orvane::localized;
+using sarvint::localized;
 using settings::DEMO_PASSWORD;
 using settings::DEMO_USER;
 

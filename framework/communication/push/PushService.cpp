@@ -238,8 +238,7 @@ void PushService::report(const char* titleKey, const char* textKey)
 {
     if (!_reportResults)
         return;
-    auto& texts = LocalizationManager::getInstance();
-    dispatchPushNotification({"DUMMY", texts.getString(titleKey), texts.getString(textKey), ""});
+    dispatchPushNotification({"DUMMY", localized(titleKey), localized(textKey), ""});
 }
 
 void PushService::reportUnsupported()

@@ -11,8 +11,6 @@ namespace sarvint {
 class Localization;
 
 /// The way to the process's one localization service.
-///
-///     LocalizationManager::getInstance().getString(LocalizationKeys::LOC_CANCEL)
 struct LocalizationManager {
     LocalizationManager() = delete;
 
@@ -25,5 +23,11 @@ struct LocalizationManager {
     static QString getLanguage(const Locale& locale);
     static QString getRegion(const Locale& locale);
 };
+
+/// The text for a key in the device's language, with its placeholders filled.
+QString localized(const QString& key, const auto&... arguments)
+{
+    return LocalizationManager::getInstance().getFormatString(key, arguments...);
+}
 
 } // namespace sarvint

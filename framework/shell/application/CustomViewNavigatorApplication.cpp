@@ -30,11 +30,6 @@ std::map<QString, Stopwatch>& TIME_LOG_MAP()
     return stopwatches;
 }
 
-QString localized(const char* key)
-{
-    return LocalizationManager::getInstance().getString(key);
-}
-
 void endProcess()
 {
     Runtime::instance().exit();

@@ -140,11 +140,9 @@ std::shared_ptr<UIComponent> LnFMessagePopup::makeCloseRow()
     return make<XHGroup>(into(_closeRow), with::fillWidth, with::paddingDP(PADDING_DP), with::paddingTopDP(0),
                          with::horizontalAlign(HorizontalAlign::Right))
         .holding({
-            make<LnFXTextButton>(
-                into(_closeButton),
-                with::label(LocalizationManager::getInstance().getString(LocalizationKeys::LOC_OK)),
-                with::minWidth(toPX(96)), with::minHeight(toPX(44)),
-                on(MouseEvent::CLICK, this, &LnFMessagePopup::onCloseTap)),
+            make<LnFXTextButton>(into(_closeButton), with::label(localized(LocalizationKeys::LOC_OK)),
+                                 with::minWidth(toPX(96)), with::minHeight(toPX(44)),
+                                 on(MouseEvent::CLICK, this, &LnFMessagePopup::onCloseTap)),
         });
 }
 

@@ -8,8 +8,7 @@
 namespace sarvint {
 
 YesNoPopupPlugin::YesNoPopupPlugin()
-    : _yesButtonText(LocalizationManager::getInstance().getString(LocalizationKeys::LOC_YES)),
-      _noButtonText(LocalizationManager::getInstance().getString(LocalizationKeys::LOC_NO))
+    : _yesButtonText(localized(LocalizationKeys::LOC_YES)), _noButtonText(localized(LocalizationKeys::LOC_NO))
 {
     const auto button = [this](const char* property, const QString& text, auto intention) {
         auto button = make<LnFXTextButton>(with::percentWidth(50), with::minHeight(toPX(44)),

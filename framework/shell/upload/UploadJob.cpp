@@ -71,9 +71,7 @@ int UploadJob::getCountOfQueuedResources() const
 
 QString UploadJob::name() const
 {
-    return formatText("{0} {1}",
-                      LocalizationManager::getInstance().getString(LocalizationKeys::LOC_UPLOAD_JOB),
-                      uniqueId());
+    return formatText("{0} {1}", localized(LocalizationKeys::LOC_UPLOAD_JOB), uniqueId());
 }
 
 Value UploadJob::guiIconSource() const

@@ -147,7 +147,7 @@ GenericView::Popup GenericView::showEmptyPopupWithPlugin(const Plugin& plugin, b
 void GenericView::showError(const QString& key)
 {
     showWaitingPopup(false);
-    showErrorPopup(LocalizationManager::getInstance().getString(key));
+    showErrorPopup(localized(key));
 }
 
 void GenericView::showWaitingPopup(bool show)

@@ -37,9 +37,8 @@ void applyTextStyles(const UIComponent& host, const TextStyles& names, Label& la
 
 LnFToggleSwitchSkin::LnFToggleSwitchSkin()
 {
-    auto& texts = LocalizationManager::getInstance();
-    selectedLabelDisplay().setText(texts.getString(LocalizationKeys::LOC_ON));
-    unselectedLabelDisplay().setText(texts.getString(LocalizationKeys::LOC_OFF));
+    selectedLabelDisplay().setText(localized(LocalizationKeys::LOC_ON));
+    unselectedLabelDisplay().setText(localized(LocalizationKeys::LOC_OFF));
     setMinHeight(toPX(TOUCH_SIZE_DP));
 }
 
