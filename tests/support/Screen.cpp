@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 
 void PrintTo(const QRectF& rect, std::ostream* out)
 {
@@ -171,6 +172,11 @@ void Screen::type(const QString& text)
 {
     for (const QChar character : text)
         key(character.toUpper().unicode(), {}, character);
+}
+
+QImage Screen::shown() const
+{
+    return _view->screen()->grabWindow(_view->winId()).toImage();
 }
 
 Rgb Screen::pixel(int x, int y) const

@@ -69,6 +69,8 @@ public:
 
     /// Painted anew from the display list.
     QImage image() const { return _stage->snapshot(); }
+    /// What the window shows: each repaint renews only the region that the scene called dirty.
+    QImage shown() const;
     Rgb pixel(int x, int y) const;
     /// Writes `<name>.png` into the folder that ORVANE_SHOTS names; nothing without that variable.
     void save(const QString& name) const;

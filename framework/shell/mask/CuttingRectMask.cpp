@@ -1,7 +1,6 @@
 #include "framework/shell/mask/CuttingRectMask.h"
 
 #include "platform/runtime/logging/Logger.h"
-#include "platform/runtime/time/Frames.h"
 #include "platform/ui/containers/Scroller.h"
 
 namespace sarvint {
@@ -12,29 +11,43 @@ void CuttingRectMask::setCuttingRectGroup(XGroup& group)
     _cuttingRectGroup = &group;
     _hideCuttingRect = !group.visible();
     _scroller = group.ancestor<Scroller>();
-    if (_scroller)
-        _scroller->addEventListener(RESIZE, this, &CuttingRectMask::redraw);
-    group.addEventListener(RESIZE, this, &CuttingRectMask::redraw);
+    if (_scroller) {
+        _scroller->addEventListener(RESIZE, this, &CuttingRectMask::redrawAndFollow);
+        // A scroll moves the group without a word to it.
+        if (const auto& viewport = _scroller->viewport())
+            viewport->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, this,
+                                       [this] { _followGroup.schedule(); });
+    }
+    group.addEventListener(RESIZE, this, &CuttingRectMask::redrawAndFollow);
     group.addEventListener(SHOW, this, [this] { setCuttingRectHidden(false); });
     group.addEventListener(HIDE, this, [this] { setCuttingRectHidden(true); });
-    // Nothing announces that an ancestor has moved. At the end of the frame the hole is never a step behind.
-    Frames::instance().addEventListener(Frames::EXIT_FRAME, this, &CuttingRectMask::followGroup);
-    redraw();
+    redrawAndFollow();
 }
 
 void CuttingRectMask::deinit()
 {
-    Frames::instance().removeEventListeners(this);
+    _followGroup.cancel();
     if (_cuttingRectGroup)
         _cuttingRectGroup->removeEventListeners(this);
-    if (_scroller)
+    if (_scroller) {
         _scroller->removeEventListeners(this);
+        if (const auto& viewport = _scroller->viewport())
+            viewport->removeEventListeners(this);
+    }
 }
 
 void CuttingRectMask::setCuttingRectHidden(bool hidden)
 {
     _hideCuttingRect = hidden;
     redraw();
+}
+
+// What moves the group may not have happened yet, or may not be over: the hole is checked again at the end of
+// the frame, so that it is never a step behind.
+void CuttingRectMask::redrawAndFollow()
+{
+    redraw();
+    _followGroup.schedule();
 }
 
 void CuttingRectMask::followGroup()

@@ -3,6 +3,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/display/DisplayObject.h"
 
+#include <QGraphicsItem>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QtMath>
@@ -65,6 +66,7 @@ void Compositor::draw(QPainter* painter)
     painter->setOpacity(1);
     painter->drawPixmap(origin, _result);
     painter->setOpacity(opacity);
+    _painted = _object.sceneItem().mapRectToScene(QRectF(origin, _result.deviceIndependentSize()));
 }
 
 void Compositor::compose(const QPixmap& source, QPoint origin)

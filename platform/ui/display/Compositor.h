@@ -15,6 +15,8 @@ public:
     explicit Compositor(const DisplayObject& object) : _object(object) {}
 
     void invalidate();
+    /// Where it drew last, on the scene. Qt repaints there only what the object's items cover by themselves.
+    QRectF painted() const { return _painted; }
 
 protected:
     QRectF boundingRectFor(const QRectF& source) const override;
@@ -26,6 +28,7 @@ private:
 
     const DisplayObject& _object;
     QPixmap _result;
+    QRectF _painted;
     qint64 _sourceKey = 0;
     double _zoom = 1;
 };

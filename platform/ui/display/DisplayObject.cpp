@@ -361,12 +361,24 @@ QPainterPath DisplayObject::filledArea(const DisplayObject& space) const
 void DisplayObject::updateCompositor()
 {
     auto* compositor = static_cast<Compositor*>(_item->graphicsEffect());
-    if (!cacheAsBitmap() && !mask() && filters().empty() && colorTransform() == ColorTransform())
+    // Qt keeps no account of what an effect paints beyond the items below it, so the former picture and the
+    // new one are repainted here.
+    QRectF changed = compositor ? compositor->painted() : QRectF();
+    if (!cacheAsBitmap() && !mask() && filters().empty() && colorTransform() == ColorTransform()) {
         _item->setGraphicsEffect(nullptr);
-    else if (compositor)
+        compositor = nullptr;
+    } else if (compositor) {
         compositor->invalidate();
-    else
-        _item->setGraphicsEffect(new Compositor(*this));
+    } else {
+        _item->setGraphicsEffect(compositor = new Compositor(*this));
+    }
+    // Only in a scene: elsewhere Qt would keep the children's extent that it works out here, however they
+    // move.
+    auto* scene = _item->scene();
+    if (scene && compositor)
+        changed |= _item->mapRectToScene(compositor->boundingRect());
+    if (scene && !changed.isEmpty()) // an empty rectangle stands for the whole scene
+        scene->update(changed);
 }
 
 void DisplayObject::updateMaskedObjects()

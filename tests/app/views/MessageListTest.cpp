@@ -7,6 +7,8 @@
 #include "platform/ui/containers/DataGroup.h"
 #include "tests/app/RunningApp.h"
 
+#include <numeric>
+
 using namespace rig;
 using namespace orvane;
 
@@ -163,6 +165,42 @@ TEST_F(MessageList, EditsReachTheServerAndNeedASelection)
     app.longPress(bubble("Your bike is ready"));
     tap(Confirm);
     EXPECT_FALSE(isEditing());
+}
+
+TEST_F(MessageList, LeavingEditModeLeavesNoOutlineInTheWindow)
+{
+    app.enterDemoAccount();
+    const QRectF never = bubble("Dinner at 7?").stageBounds();
+    const QRectF selected = bubble("Your bike is ready").stageBounds();
+    // The window's pixels just outside a row, where the outline of a selected one lies.
+    const auto around = [&](const QRectF& row) {
+        const QImage shown = app.screen.shown();
+        const QRect box = row.toAlignedRect();
+        std::vector<QRgb> pixels;
+        for (int d = 1; d <= 8; ++d) {
+            for (int x = box.left() - d; x <= box.right() + d; ++x)
+                pixels.insert(pixels.end(),
+                              {shown.pixel(x, box.top() - d), shown.pixel(x, box.bottom() + d)});
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                pixels.insert(pixels.end(),
+                              {shown.pixel(box.left() - d, y), shown.pixel(box.right() + d, y)});
+        }
+        return pixels;
+    };
+    const auto unselected = around(never);
+    const auto outline = [&] {
+        const auto pixels = around(selected);
+        return std::inner_product(pixels.begin(), pixels.end(), unselected.begin(), 0, std::plus<>(),
+                                  std::not_equal_to<>());
+    };
+    for (const EditButton leave : {Confirm, MarkRead, Delete}) {
+        app.longPress(app.screen.find("Your bike is ready"));
+        ASSERT_TRUE(isEditing());
+        ASSERT_GT(outline(), 0) << "the selected row is outlined";
+        tap(leave);
+        ASSERT_FALSE(isEditing());
+        EXPECT_EQ(outline(), 0) << "left with button " << leave; // after Delete, another row is there
+    }
 }
 
 TEST(MessageListStart, TheFirstFetchGoesOutEvenInTheFirstSecond)

@@ -76,6 +76,21 @@ TEST(XZigZagLine, HasAnEvenNumberOfTurnsThatChangeWithEachRedraw)
     EXPECT_NE(edge(), before);
 }
 
+TEST(XZigZagLine, TakesInputAllOverItsBoxNotOnlyOnTheBand)
+{
+    ThemedScreen screen;
+    const auto line = screen.show(make<XZigZagLine>());
+    // Near the start the band is at most a tenth of the box deep.
+    for (const bool horizontal : {true, false}) {
+        line->setDrawHorizontal(horizontal);
+        line->setWidth(horizontal ? 200 : 10);
+        line->setHeight(horizontal ? 10 : 200);
+        screen.settle();
+        EXPECT_EQ(screen.stage().hitTest(horizontal ? QPointF(1, 8) : QPointF(8, 1)), line.get())
+            << horizontal;
+    }
+}
+
 TEST(XGradientBackgroundRect, RunsDownwardWithTheAlphaThatWasSetBeforeTheColours)
 {
     ThemedScreen screen;

@@ -73,6 +73,8 @@ TEST_F(GenericViewTest, CutsAHoleThatFollowsItsGroupWithinTheScroller)
     EXPECT_FALSE(view().genericGroup().mask());
     EXPECT_EQ(colorAt(250), BEHIND);
     EXPECT_EQ(colorAt(120), CONTENT);
+    screen.settle();
+    EXPECT_FALSE(Frames::instance().isFramePending()) << "a drawn hole wants no frames";
 
     page->setVerticalScrollPosition(150);
     EXPECT_EQ(colorAt(250), CONTENT);

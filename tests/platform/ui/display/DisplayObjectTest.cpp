@@ -90,6 +90,51 @@ TEST(DisplayObject, AChangeRepaintsOnlyItsOwnRegion)
     EXPECT_TRUE(QRect(95, 95, 70, 60).contains(painted.region.boundingRect()));
 }
 
+// A group that draws nothing of its own, in a clipping one, as a row of a list is: Qt repaints what its
+// children cover, but not what its filters paint beyond them.
+TEST(DisplayObject, TheWindowShowsEachChangeOfFiltersTintsAndMasks)
+{
+    Screen screen;
+    const auto square = box({100, 100, 50, 50}, 0x000080);
+    const auto row = make<Group>(with::width(300), with::height(300)).holding({square});
+    screen.show(box({0, 0, 300, 300}, 0xFFFFFF).holding({row}))->setClipAndEnableScrolling(true);
+    const auto mask = std::make_shared<DisplayObject>();
+    mask->graphics().fill(rectPath({0, 0, 125, 300}), Qt::red);
+    const auto glow = [](double blur) {
+        return std::make_shared<GlowFilter>(
+            Glow{.color = 0xFF0000, .blurX = blur, .blurY = blur, .strength = 8});
+    };
+    const auto wide = glow(20);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        QPoint at;
+        Rgb shown;
+    } cases[] = {
+        {"a glow", [&] { row->setFilters({wide}); }, {95, 125}, 0xFF0000},
+        {"a glow that reaches less far",
+         [&] { wide->setParameters({.blurX = 4, .blurY = 4, .strength = 8}); },
+         {95, 125},
+         0xFFFFFF},
+        {"a glow again", [&] { row->setFilters({glow(20)}); }, {95, 125}, 0xFF0000},
+        {"no glow", [&] { row->setFilters({}); }, {95, 125}, 0xFFFFFF},
+        {"a tint",
+         [&] { row->setColorTransform(ColorTransform().withOffsets(0x00FF00)); },
+         {125, 125},
+         0x00FF80},
+        {"no tint", [&] { row->setColorTransform({}); }, {125, 125}, 0x000080},
+        {"a mask", [&] { row->addChild(mask), row->setMask(mask); }, {140, 125}, 0xFFFFFF},
+        {"a mask that moves", [&] { mask->setX(25); }, {140, 125}, 0x000080},
+        {"no mask", [&] { row->setMask(nullptr), mask->removeFromParent(); }, {110, 125}, 0x000080},
+    };
+    for (const auto& [change, make, at, shown] : cases) {
+        make();
+        screen.settle();
+        EXPECT_EQ(screen.pixel(at.x(), at.y()), shown) << change;
+        EXPECT_EQ(screen.shown().pixel(at) & 0xFFFFFF, shown) << change;
+    }
+}
+
 TEST(Pointer, ClicksOnlyWhatWasPressedAndReleasedAndIsEnabled)
 {
     Screen screen;
