@@ -33,6 +33,8 @@ void XZigZagLine::updateDisplayList(QSizeF size)
     if (!_drawHorizontal)
         std::ranges::transform(corners, corners.begin(), &QPointF::transposed);
 
+    // The whole box, not only the band, takes input and lets a mask through.
+    graphics().fill(rectPath(QRectF(QPointF(), size)), Qt::transparent);
     const StrokeStyle line{
         .color = _lineColor, .weight = _lineWeight, .alpha = _lineAlpha, .pixelHinting = true};
     graphics().draw(polygonPath(corners), toColor(_bgrColor, _bgrAlpha), line.pen());

@@ -64,7 +64,7 @@ TEST(XZigZagLine, HasAnEvenNumberOfTurnsThatChangeWithEachRedraw)
 {
     ThemedScreen screen;
     const auto line = screen.show(make<XZigZagLine>(with::height(10)));
-    const auto edge = [&] { return line->graphics().shapes().at(0).path; };
+    const auto edge = [&] { return line->graphics().shapes().back().path; };
     for (const auto& [width, turns] : {std::pair(5, 0), {95, 10}, {200, 20}}) {
         line->setWidth(width);
         screen.settle();
@@ -86,8 +86,9 @@ TEST(XZigZagLine, TakesInputAllOverItsBoxNotOnlyOnTheBand)
         line->setWidth(horizontal ? 200 : 10);
         line->setHeight(horizontal ? 10 : 200);
         screen.settle();
-        EXPECT_EQ(screen.stage().hitTest(horizontal ? QPointF(1, 8) : QPointF(8, 1)), line.get())
-            << horizontal;
+        const QPointF offTheBand = horizontal ? QPointF(1, 8) : QPointF(8, 1);
+        EXPECT_TRUE(line->graphics().contains(offTheBand)) << horizontal;
+        EXPECT_EQ(screen.stage().hitTest(offTheBand), line.get()) << horizontal;
     }
 }
 
