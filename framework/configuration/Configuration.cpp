@@ -26,6 +26,17 @@ QString deviceLanguage()
     return hyphen < 0 ? name : name.replace(hyphen, 1, '_');
 }
 
+// File logging is switched on by hand, with a marker file in this folder, and no log is written before that,
+// so nothing else would make the folder.
+void makeLogFolder()
+{
+    try {
+        Configuration::LogPath().createDirectory();
+    } catch (const IOError&) {
+        // Then there is no log file, and nothing else is lost.
+    }
+}
+
 } // namespace
 
 Configuration& Configuration::setup(const Type& configurationClass)
@@ -35,6 +46,7 @@ Configuration& Configuration::setup(const Type& configurationClass)
     if (!configurationClass.isA(typeOf<Configuration>()))
         throw Error("Class " + configurationClass.name() + " is not extending Configuration.");
     slot() = configurationClass.create<Configuration>();
+    makeLogFolder();
     return *slot();
 }
 

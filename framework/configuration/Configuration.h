@@ -15,8 +15,8 @@ class Configuration : public Object {
 public:
     static constexpr auto NEW_FILE_DIR = "files";
 
-    /// Makes the one instance from that class. It must come before every other use: the first question
-    /// otherwise makes a plain Configuration, and this raises.
+    /// Makes the one instance from that class, and the log folder. It must come before every other use: the
+    /// first question otherwise makes a plain Configuration, and this raises.
     static Configuration& setup(const Type& configurationClass);
 
     static File BasePath() { return instance().basePath(); }

@@ -55,7 +55,7 @@ TEST(LogSetup, WithoutItNothingIsWritten)
     EXPECT_EQ(LogSetup::setup(), nullptr);
     logger.error("lost");
     EXPECT_THAT(earlierRoute.lines(), IsEmpty());
-    EXPECT_FALSE(Configuration::LogPath().exists());
+    EXPECT_FALSE(LogSetup::logFile().exists());
 }
 
 TEST(LogSetup, TheFileSwitchMakesAndDeletesTheMarker)
@@ -96,7 +96,7 @@ TEST(LogSetup, TheChattyLoggersLoseOnlyTheirDebugMessages)
 TEST(LogSetup, ALogDirectoryThatCannotBeMadeDoesNoHarm)
 {
     Runtime::instance().setDescriptor({});
-    Configuration::LogPath().write("a file in its place");
+    File("/mnt/sdcard").write("a file in its place"); // where the configuration makes the log folder
     LogSetup::LOG_INFO_ENABLED = true;
     LogSetup::setLOG_TARGET_FILE(true);
     LogSetup::setup();
