@@ -54,9 +54,9 @@ void OrvaneManager::saveOrForgetLogin()
     auto& login = storedLogin();
     if (login.credentials()->equals(*login.defaultCredentials()))
         return;
-    if (!login.saveCredentials())
-        login.resetCredentials();
-    OrvaneSettingsManager::instance().saveSettings(true, true, false);
+    if (login.saveCredentials())
+        return OrvaneSettingsManager::instance().saveSettings(true, true, false);
+    OrvaneSettingsManager::instance().deleteLoginSettings();
 }
 
 void OrvaneManager::onConnectionChange(ResourceEvent& event)

@@ -2,6 +2,8 @@
 
 #include "framework/logic/system/SystemResources.h"
 
+#include <QScopedValueRollback>
+
 #include <utility>
 
 namespace orvane {
@@ -82,10 +84,14 @@ LogfileSettings_V2& OrvaneSettingsManager::getLogfileSettings() const
 
 void OrvaneSettingsManager::deleteLoginSettings()
 {
+    // Whoever watches the settings may hear the resets and ask for this again, which would write once more.
+    if (_deletingLogin)
+        return;
+    const QScopedValueRollback deleting(_deletingLogin, true);
     getCredentialSettings().resetCredentials();
     getCredentialSettings().setSaveCredentials(false);
     _storedLoginIsStale = true;
-    saveSettings(/*coalesce=*/true, /*encrypted=*/true, /*plain=*/false);
+    saveSettings(/*coalesce=*/false, /*encrypted=*/true, /*plain=*/false);
 }
 
 void OrvaneSettingsManager::saveSettings(bool coalesce, bool encrypted, bool plain)

@@ -22,7 +22,8 @@ public:
     OrvaneCredentialSettings& getCredentialSettings() const;
     LogfileSettings_V2& getLogfileSettings() const;
 
-    /// Forgets the login and the account data, with a coalesced save.
+    /// Forgets the login and the account data, and writes that at once: were it left to the quiet time, a
+    /// crash in it would bring the login back at the next start.
     void deleteLoginSettings();
     /// Marks the chosen trees, and writes all that are marked: at once, or with `coalesce` when no further
     /// request has come for COALESCE_TIME. Exit and deactivation cut that wait short.
@@ -52,6 +53,7 @@ private:
     Tree<OrvaneSettingsEncrypted_V1> _encrypted{.encrypted = true};
     Tree<OrvaneSettingsPlain_V1> _plain{.encrypted = false};
     bool _storedLoginIsStale = false;
+    bool _deletingLogin = false;
     Timer _quietTime;
     EndOfFrameCall _save{[this] { saveAfterQuietTime(); }};
 };

@@ -1,5 +1,6 @@
 #include "app/server/settings/OrvaneSettingsManager.h"
 
+#include "app/session/OrvaneManager.h"
 #include "framework/logic/logging/LogSetup.h"
 #include "framework/logic/system/SystemResources.h"
 #include "tests/support/FakeKeychain.h"
@@ -21,10 +22,14 @@ bool isStored(bool encrypted)
 }
 
 /// What the next start would find.
+std::shared_ptr<OrvaneSettingsEncrypted_V1> storedRoot()
+{
+    return SettingsManager().get(SystemResources::ApplicationID(), true).object<OrvaneSettingsEncrypted_V1>();
+}
+
 std::optional<QString> storedPassword()
 {
-    const auto root = SettingsManager().get(SystemResources::ApplicationID(), true);
-    return root.object<OrvaneSettingsEncrypted_V1>()->credentialSettings().credentials()->password();
+    return storedRoot()->credentialSettings().credentials()->password();
 }
 
 void rememberLogin(OrvaneCredentialSettings& settings)
@@ -114,19 +119,36 @@ TEST(OrvaneSettingsManager, ABurstOfRequestsIsWrittenOnceAfterTheQuietTime)
     EXPECT_EQ(log.lines().count("debug: saved encrypted settings"), 2);
 }
 
-TEST(OrvaneSettingsManager, ALogoutIsWrittenAtOnceOnDeactivationAndOnExit)
+TEST(OrvaneSettingsManager, APendingSaveIsWrittenAtOnceOnDeactivationAndOnExit)
 {
     const std::function<void()> endings[] = {[] { Runtime::instance().setActive(false); },
                                              [] { Runtime::instance().exit(); }};
     for (const auto& end : endings) {
         storeLoginOfAnEarlierRun();
         manager().init();
-        const auto credentials = manager().getCredentialSettings().credentials();
-        manager().deleteLoginSettings();
-        EXPECT_EQ(credentials->password(), "");
-        EXPECT_EQ(manager().getCredentialSettings().street(), "");
-        EXPECT_EQ(storedPassword(), "hunter2");
+        manager().getCredentialSettings().setStreet("Main Street");
+        manager().saveSettings(true, true, false);
+        EXPECT_EQ(storedRoot()->credentialSettings().street(), "Elm Street");
         end();
-        EXPECT_EQ(storedPassword(), "");
+        EXPECT_EQ(storedRoot()->credentialSettings().street(), "Main Street");
+    }
+}
+
+TEST(OrvaneSettingsManager, ForgettingTheLoginIsWrittenAtOnce)
+{
+    const std::function<void()> forgettings[] = {[] { manager().deleteLoginSettings(); },
+                                                 [] { storedLogin().setSaveCredentials(false); }};
+    for (const auto& forget : forgettings) {
+        storeLoginOfAnEarlierRun();
+        OrvaneManager::instance().init(nullptr); // which watches the settings
+        const auto credentials = storedLogin().credentials();
+        const LogCapture log;
+        forget();
+        EXPECT_EQ(log.lines().count("debug: saved encrypted settings"), 1);
+        EXPECT_EQ(credentials->password(), "");
+        const auto stored = storedRoot();
+        EXPECT_FALSE(stored->credentialSettings().saveCredentials());
+        EXPECT_EQ(stored->credentialSettings().credentials()->password(), "");
+        EXPECT_EQ(stored->credentialSettings().street(), "");
     }
 }
