@@ -24,7 +24,7 @@ void LogfileSettings::setEnableFileLogging(bool enable)
 std::uint32_t LogfileSettings::readFrom(ByteBuffer& bytes)
 {
     const auto objectVersion = SettingsGroup::readFrom(bytes);
-    if (_enableFileLogging.isInGroup())
+    if (_enableFileLogging.wasRead())
         applyFileLogging();
     return objectVersion;
 }

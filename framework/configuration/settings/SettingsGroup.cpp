@@ -55,6 +55,7 @@ SettingsGroup::Child::Child(SettingsGroup* group, const Type& type, std::shared_
 
 void SettingsGroup::Child::rebind()
 {
+    _wasRead = false;
     for (const auto& stored : _group->elements()->toVector<SettingsItem>()) {
         if (stored->name() != _item->name())
             continue;
@@ -62,7 +63,11 @@ void SettingsGroup::Child::rebind()
         if (!stored->classType().isA(_type) || valueClassOf(*stored) != valueClassOf(*_item))
             throw TypeError(formatText("The stored setting {0} is of another type.", _item->name()));
         _item = stored;
+        _wasRead = true;
     }
+    // Left outside, it would be used but never stored, and nobody who watches the children would hear it.
+    if (!_wasRead)
+        _group->elements()->addItem(_item);
 }
 
 } // namespace sarvint

@@ -13,7 +13,7 @@ namespace sarvint {
 ///     Subgroup<LogfileSettings> _logfileSettings{this, std::make_shared<LogfileSettings>()};
 ///
 /// The member joins the children, and after `readFrom` stands for the stored child of its name. When none was
-/// stored it keeps its default, and is not stored again.
+/// stored it joins the read children with its default, so that it is stored and watched like the others.
 class SettingsGroup : public SettingsItem {
     REFLECT(SettingsGroup, "de.sarvint.logic.settings", SettingsItem)
 
@@ -39,7 +39,7 @@ protected:
         Child(const Child&) = delete;
 
         /// False after reading a group that lacked this child.
-        bool isInGroup() const { return _group->elements()->getItemIndex(_item) >= 0; }
+        bool wasRead() const { return _wasRead; }
 
     protected:
         Child(SettingsGroup* group, const Type& type, std::shared_ptr<SettingsItem> item);
@@ -55,6 +55,7 @@ protected:
         SettingsGroup* _group;
         const Type& _type;
         std::shared_ptr<SettingsItem> _item;
+        bool _wasRead = false;
     };
 
     template<class T>

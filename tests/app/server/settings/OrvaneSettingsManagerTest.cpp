@@ -48,6 +48,14 @@ void storeLoginOfAnEarlierRun()
     SettingsManager().set(SystemResources::ApplicationID(), root, true);
 }
 
+void removeChild(SettingsGroup& group, const QString& name)
+{
+    for (const auto& child : group.elements()->toVector<SettingsItem>()) {
+        if (child->name() == name)
+            group.elements()->removeItem(child);
+    }
+}
+
 } // namespace
 
 TEST(OrvaneSettingsManager, BothTreesSurviveARestartAndNoPasswordIsLogged)
@@ -82,6 +90,37 @@ TEST(OrvaneSettingsManager, ATreeOfAnotherVersionOrClassIsWiped)
         manager().init();
         EXPECT_FALSE(isStored(true));
         EXPECT_EQ(manager().getCredentialSettings().credentials()->username(), "");
+    }
+}
+
+TEST(OrvaneSettingsManager, AMemberThatTheStoredTreeLacksIsStoredAndWatchedAgain)
+{
+    const struct {
+        std::function<void(OrvaneSettingsEncrypted_V1&)> lose;
+        QString kept;
+    } cases[] = {
+        {[](OrvaneSettingsEncrypted_V1& root) { removeChild(root, "CredentialSettings"); }, ""},
+        {[](OrvaneSettingsEncrypted_V1& root) { removeChild(root.credentialSettings(), "SAVE_CREDENTIALS"); },
+         "Elm Street"},
+    };
+    for (const auto& [lose, kept] : cases) {
+        const auto root = std::make_shared<OrvaneSettingsEncrypted_V1>();
+        root->credentialSettings().setStreet("Elm Street");
+        lose(*root);
+        manager().set(SystemResources::ApplicationID(), root, true);
+
+        OrvaneManager::instance().init(nullptr);
+        EXPECT_EQ(storedLogin().street(), kept);
+        storedLogin().setSaveCredentials(true);
+        storedLogin().credentials()->setUsername("ann");
+        storedLogin().credentials()->setPassword("hunter2");
+        advance(OrvaneSettingsManager::COALESCE_TIME + 50ms);
+
+        manager().init();
+        EXPECT_TRUE(storedLogin().saveCredentials());
+        EXPECT_EQ(storedLogin().credentials()->password(), "hunter2");
+        EXPECT_EQ(storedLogin().street(), kept);
+        EXPECT_EQ(storedLogin().elements()->length(), 8);
     }
 }
 

@@ -43,7 +43,7 @@ TEST(SettingsElement, HoldsOnlyWhatCanBeReadBack)
               "contained, but value class Property expects a [class Boolean] value");
 }
 
-TEST(SettingsGroup, MembersStandForTheReadChildrenOfTheirNames)
+TEST(SettingsGroup, MembersStandForTheReadChildrenOfTheirNamesAndAMissingOneJoinsAgain)
 {
     LogfileSettings_V2 written;
     written.setEnableInfoLogging(false);
@@ -52,13 +52,13 @@ TEST(SettingsGroup, MembersStandForTheReadChildrenOfTheirNames)
     const auto read = restored<LogfileSettings_V2>(stored(written));
     EXPECT_FALSE(LogSetup::LOG_INFO_ENABLED);
     EXPECT_TRUE(LogSetup::LOG_DEBUG_ENABLED);
+    EXPECT_EQ(read->elements()->length(), 6);
     read->setEnableDebugLogging(false);
     read->setEnableWarnLogging(false);
     EXPECT_EQ(read->elements()->toVector<SettingsItem>().back()->name(), "EnableWarnLogging");
 
     const auto again = restored<LogfileSettings_V2>(stored(*read));
-    EXPECT_TRUE(again->enableDebugLogging());
-    EXPECT_FALSE(again->enableInfoLogging() || again->enableWarnLogging());
+    EXPECT_FALSE(again->enableDebugLogging() || again->enableInfoLogging() || again->enableWarnLogging());
 
     written.elements()->addItem(element("EnableDebugLogging", "a text"));
     EXPECT_THROW(restored<Object>(stored(written)), TypeError);
