@@ -79,6 +79,21 @@ TEST(LogSetup, TheFileSwitchMakesAndDeletesTheMarker)
     EXPECT_THAT(logged(), ElementsAre("WARN\tsome::Class \"one\"", "WARN\tsome::Class \"two\""));
 }
 
+TEST(LogSetup, TheLogFileKeepsToTenMebibytes)
+{
+    constexpr qint64 limit = 10 * 1024 * 1024;
+    marker().write({});
+    const QByteArray oldLine = QByteArray(99, 'x') + '\n';
+    LogSetup::logFile().write(oldLine.repeated(limit / oldLine.size() + 10)); // as a larger limit would leave
+    LogSetup::LOG_INFO_ENABLED = true;
+    LogSetup::setup();
+    logger.info("newest");
+
+    const QByteArray content = LogSetup::logFile().read();
+    EXPECT_EQ(content.size(), limit);
+    EXPECT_EQ(logged(content.left(100)).first(), "INFO\tsome::Class \"newest\"") << "it goes round";
+}
+
 TEST(LogSetup, TheChattyLoggersLoseOnlyTheirDebugMessages)
 {
     LogSetup::LOG_DEBUG_ENABLED = LogSetup::LOG_INFO_ENABLED = true;
