@@ -211,6 +211,9 @@ std::uint32_t UniqueResourceList::readFrom(ByteBuffer& bytes)
     for (int index = 0; index < count; ++index)
         addItem(SerializationManager::readSerializable(bytes));
     _itemType = &SerializationManager::readType(bytes);
+    // A damaged count can end a member early, and let the rest of it pass for this tag.
+    for (const Member& member : _members)
+        checkItemType(member);
     logger().debug("read successfully: size={0} comparator={1} type={2}", count, Value(), _itemType);
     return 1;
 }

@@ -26,6 +26,27 @@ QByteArray replaced(QByteArray data, const QByteArray& before, const QByteArray&
     return data.replace(before, after);
 }
 
+/// Each reading gives its resources new ids.
+QByteArray withoutIds(QByteArray data)
+{
+    const auto beforeId = "\0\011UNIQUE_ID"
+                          "\0\006Number"_ba;
+    for (auto at = data.indexOf(beforeId); at >= 0; at = data.indexOf(beforeId, at + 1))
+        data.replace(at + beforeId.size(), 8, QByteArray(8, 0));
+    return data;
+}
+
+/// A sound list can be written, and reads back as itself.
+bool isSound(const std::shared_ptr<UniqueResourceList>& list)
+{
+    try {
+        const QByteArray written = stored(*list);
+        return withoutIds(stored(*restored<UniqueResourceList>(written))) == withoutIds(written);
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 TEST(Serialization, TheWriterGivesExactlyTheStoredFormat)
@@ -97,10 +118,15 @@ TEST(Serialization, NoDamageGetsPastAnError)
         for (const char byte : {'\0', '\x7F', '\xFF'}) {
             QByteArray damaged = LIST;
             damaged[at] = byte;
+            std::shared_ptr<Object> read;
             try {
-                restored<Object>(damaged); // fine when the byte belongs to a value
+                read = restored<Object>(damaged);
             } catch (const Error&) {
+                continue;
             }
+            // Fine when the byte belongs to a value, so long as a whole list comes of it.
+            const auto list = std::dynamic_pointer_cast<UniqueResourceList>(read);
+            EXPECT_TRUE(list && isSound(list)) << "byte " << at << " set to " << int(byte);
         }
     }
     const QByteArray nested = (PROPERTY + "\0\0"_ba + PROPERTY).repeated(20000);
