@@ -98,7 +98,7 @@ TEST_F(ServerConnectionTest, TakesAnyVersionReplyAsItIsButLogsNoQuery)
     EXPECT_EQ(result.resultCode(), ResultCode::RC_OK);
     EXPECT_EQ(result.resultMessage(), "<p>/login?user_password=x</p>\n");
     EXPECT_EQ(result.referringCommandId(), 0u);
-    EXPECT_THAT(log.lines(), Contains("info: server version <p>/login</p>\n"));
+    EXPECT_THAT(log.lines(), Contains("info: server version <p>/login"));
 }
 
 TEST_F(ServerConnectionTest, ReadsTheAccountOfALoginReply)

@@ -204,6 +204,22 @@ TEST(Redaction, RemovesQueriesHoweverTheyAreQuotedAndNothingElse)
         {"next=%2Flogin%3Fuser_password%3Db%26cmdId%3D2", "next=%2Flogin%3Fuser_password"},
         {"<?xml version='1.0'?><a>Wrong password? Try again?</a>",
          "<?xml version='1.0'?><a>Wrong password? Try again?</a>"},
+        // Decoded: the password ends only where the command number follows it.
+        {"GET /login?user_name=a&user_password=pa ss&cmdId=1 failed", "GET /login failed"},
+        {"GET /login?user_password=pa\nss&amp;x&cmdId=1&eventClass=a::B failed", "GET /login failed"},
+        {"GET /login?user_password=pa&cmdId=ss&cmdId=1&eventClass=a::B failed", "GET /login failed"},
+        {"user_newPassword=pa ss\r\nss&cmdId=1 sent", "user_newPassword sent"},
+        // Cut, or in another order: no end is sure, so the rest goes.
+        {"Cannot GET /login?user_name=a&user_password=pa ss&cmd... (cut)", "Cannot GET /login"},
+        {"GET /login?cmdId=1&user_password=pa ss failed", "GET /login"},
+        {"GET /login?user_name=a&user_passw... failed", "GET /login failed"},
+        // Encoded, once or twice, in any case.
+        {"GET /login?user_password=pa%20ss%26x&cmdId=1&eventClass=a::B 404", "GET /login 404"},
+        {"next=%2Flogin%3FUSER_PASSWORD%253Dpa%2520ss%2526x failed", "next=%2Flogin%3FUSER_PASSWORD failed"},
+        // Texts without a password stay as they are.
+        {"Password: at least 8 characters. Forgot your password?",
+         "Password: at least 8 characters. Forgot your password?"},
+        {"user_password missing (cmdId=3)", "user_password missing (cmdId=3)"},
     };
     for (const auto& [text, logged] : cases)
         EXPECT_EQ(withoutQueries(text), logged);
