@@ -116,6 +116,8 @@ void UniqueResourceList::setItems(Members items, bool registerListeners)
 {
     if (items.empty())
         return;
+    if (std::ranges::find(items, nullptr) != items.end())
+        throw TypeError("a list holds no null item");
     if (registerListeners) {
         for (const Member& item : items)
             watch(*item);

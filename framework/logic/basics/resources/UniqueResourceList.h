@@ -89,7 +89,8 @@ public:
     std::shared_ptr<UniqueResourceList> slice(int start, int end) const;
 
     void addItem(const Value& item) override;
-    // In one reset, and without any check. No items change nothing.
+    // In one reset, without a check of type or uniqueness. No items change nothing; a null one raises, and
+    // changes nothing either.
     void setItems(Members items, bool registerListeners = false);
     void addItems(const Members& items, bool registerListeners = false);
     /// False when that very object is no member.

@@ -78,6 +78,18 @@ TEST_F(SortedList, BulkChangesAreOneReset)
     EXPECT_EQ(events(), "-1 LIST_CLEARED -1 LIST_CLEARED -1 LIST_CLEARED");
 }
 
+TEST_F(SortedList, RefusesANullMemberAndChangesNothing)
+{
+    for (const bool listen : {false, true}) {
+        EXPECT_THROW(list.setItems({parcel(2), nullptr}, listen), TypeError);
+        EXPECT_THROW(list.addItems({nullptr, parcel(2)}, listen), TypeError);
+    }
+    EXPECT_EQ(events(), "");
+    list.addItem(parcel(7));
+    EXPECT_THAT(weights(list), ElementsAre(1, 5, 7, 9));
+    EXPECT_EQ(list.toString().count("Parcel"), 4);
+}
+
 TEST_F(SortedList, RefusesForeignItemsAndChosenPositions)
 {
     EXPECT_EQ(messageOf([&] { list.addItem("text"); }), "item must be of class type [class Parcel]");
