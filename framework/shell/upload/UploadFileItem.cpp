@@ -29,6 +29,9 @@ UploadFileItem::UploadFileItem(const std::shared_ptr<FileItem>& fileItem,
 {
     if (uploadState && uploadState->type() != &typeOf<UploadState>())
         throw ArgumentError("The state property of an upload item must be of the type UploadState.");
+    // A change of state empties the information, so it must take a text.
+    if (information && !(information->type() && Value("").is(*information->type())))
+        throw ArgumentError("The information property of an upload item must take a text.");
     adopt(_uploadState, uploadState);
     adopt(_information, information);
 }

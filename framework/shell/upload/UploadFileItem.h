@@ -26,7 +26,8 @@ public:
     static constexpr auto PROPERTY_UPLOADTARGET = "UPLOADTARGET";
 
     /// The two properties may be shared with others, such as a row that shows them; the information must take
-    /// a text. Without them the item has its own, and starts QUEUED.
+    /// a text. Either of another type raises an ArgumentError. Without them the item has its own, and starts
+    /// QUEUED.
     explicit UploadFileItem(const std::shared_ptr<FileItem>& fileItem = nullptr,
                             const std::shared_ptr<Property>& uploadState = nullptr,
                             const std::shared_ptr<Property>& information = nullptr,

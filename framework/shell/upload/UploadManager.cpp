@@ -202,6 +202,10 @@ void UploadManager::currentJobChanged(ResourceEvent& event)
     } else if (state == TaskState::COMPLETED || state == TaskState::CANCELED) {
         logger().info("upload job {0}; {1}", state == TaskState::COMPLETED ? "completed" : "canceled", event);
         continueAfter(*job);
+    } else if (state == TaskState::INITIALIZED) {
+        // A reset job is done with for now; whoever reset it may add it again.
+        logger().info("upload job reset; {0}", event);
+        continueAfter(*job);
     }
 }
 

@@ -15,8 +15,8 @@ public:
 };
 
 /// Runs one UploadJob at a time, while its connection is logged in: the highest priority first, and of equal
-/// ones the newest. A lost connection stops the current job; the queue goes on with the next addition or
-/// `start`.
+/// ones the newest. A job that ends or is reset leaves it. A lost connection stops the current job; the queue
+/// goes on with the next addition or `start`.
 class UploadManager : public AbstractUniqueResource, public GUIItemResource {
     REFLECT(UploadManager, "de.sarvint.shell.upload", AbstractUniqueResource, GUIItemResource)
 

@@ -215,6 +215,21 @@ TEST_F(UploadQueue, AJobThatMustNotProcessWaitsUntilItMay)
     EXPECT_THAT(received, ElementsAre("file"));
 }
 
+TEST_F(UploadQueue, AResetOfTheRunningJobLetsTheNextOneRun)
+{
+    manager.addUploadJob(readingJob({"waiting"}));
+    const auto job = jobOf({itemOf("1"), itemOf("2")});
+    manager.addUploadJob(job);
+    stepFrame();
+    ASSERT_EQ(manager.currentJob(), job);
+
+    job->reset();
+    EXPECT_EQ(job->state(), TaskState::INITIALIZED);
+    advance(1s);
+    EXPECT_THAT(received, ElementsAre("waiting"));
+    EXPECT_FALSE(manager.currentJob());
+}
+
 TEST_F(UploadJobTest, PassesOverWhatIsNotQueuedAndQueuesSkippedItemsAgainAtItsEnd)
 {
     const std::vector items{itemOf("done", UploadState::UPLOADED), itemOf("skip", UploadState::SKIP),
@@ -294,6 +309,22 @@ TEST_F(UploadQueue, WhatCouldNotBeReadBackRefusesToBeWritten)
     EXPECT_THROW(readBack(UploadFileItem()), TypeError);
     EXPECT_EQ(messageOf([&] { readBack(manager); }),
               "UploadManager serialization support not yet implemented");
+}
+
+TEST_F(UploadFileItemTest, RefusesAStateOrInformationPropertyThatItCouldNotSet)
+{
+    const auto property = [](const Type& type, const Value& value) {
+        return std::make_shared<Property>("shared", &type, value);
+    };
+    const auto state = property(typeOf<UploadState>(), UploadState::QUEUED);
+    EXPECT_THROW(UploadFileItem(nullptr, property(Type::text(), ""), property(Type::text(), "")),
+                 ArgumentError);
+    EXPECT_THROW(UploadFileItem(nullptr, state, property(Type::integer(), 0)), ArgumentError);
+    EXPECT_THROW(UploadFileItem(nullptr, state, std::make_shared<Property>("untyped")), ArgumentError);
+
+    UploadFileItem item(nullptr, state, property(Type::text(), "50 %"));
+    item.setUploadState(UploadState::UPLOADING);
+    EXPECT_EQ(item.additionalUploadInformation(), "");
 }
 
 TEST_F(UploadFileItemTest, AnnouncesItsStreamAndKeepsOthersFromSettingIt)
