@@ -54,7 +54,9 @@ QString decodeSequence(QStringView bytes)
     char32_t code = bytes.front().unicode() & (0x7F >> bytes.size());
     for (const QChar byte : bytes.sliced(1))
         code = code << 6 | (byte.unicode() & 0x3F);
-    return QStringView(QChar::fromUcs4(code <= QChar::LastValidCodePoint ? code : U'\uFFFD')).toString();
+    // A surrogate on its own is no character, and two of them in a row are not one either.
+    const bool isCharacter = code <= QChar::LastValidCodePoint && !QChar::isSurrogate(code);
+    return QStringView(QChar::fromUcs4(isCharacter ? code : U'\uFFFD')).toString();
 }
 
 /// The numbers that stand in the text, by their letter in the pattern. None when one of them is no number.

@@ -79,7 +79,28 @@ TEST(Utils, RepairsUtf8ThatWasReadByteByByte)
     EXPECT_EQ(Utils::FixUnicode(QString::fromLatin1("aü€😀")), "aü€😀");
     EXPECT_EQ(Utils::FixUnicode("€\u00C1x\u00E2\u0082"), "€\u00C1x\u00E2\u0082");
     EXPECT_EQ(Utils::FixUnicode("\u00C3"), "\u00C3");
-    EXPECT_EQ(Utils::FixUnicode("\u00F7\u00BF\u00BF\u00BF"), "\uFFFD");
+}
+
+TEST(Utils, RepairsNoUtf8IntoWhatIsNoCharacter)
+{
+    // Surrogates and what lies beyond the last code point give the replacement character; their neighbours
+    // are characters.
+    const std::pair<QByteArray, QString> cases[] = {
+        {"\xED\xA0\x80", "\uFFFD"},
+        {"\xED\xAF\xBF\xED\xB0\x80", "\uFFFD\uFFFD"},
+        {"\xED\xA0\xBD\xED\xB8\x80", "\uFFFD\uFFFD"},
+        {"\xED\xBF\xBF", "\uFFFD"},
+        {"\xF4\x90\x80\x80", "\uFFFD"},
+        {"\xF7\xBF\xBF\xBF", "\uFFFD"},
+        {"\xED\x9F\xBF", "\uD7FF"},
+        {"\xEE\x80\x80", "\uE000"},
+        {"\xF4\x8F\xBF\xBF", "\U0010FFFF"},
+    };
+    for (const auto& [bytes, repaired] : cases) {
+        const QString result = Utils::FixUnicode(QString::fromLatin1(bytes));
+        EXPECT_EQ(result, repaired) << bytes.toHex(' ').toStdString();
+        EXPECT_TRUE(result.isValidUtf16()) << bytes.toHex(' ').toStdString();
+    }
 }
 
 TEST(Utils, ReadsDatesByPosition)
