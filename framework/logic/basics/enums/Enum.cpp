@@ -23,7 +23,12 @@ std::map<QString, Entry>& registry()
 
 const Entry* definedEntry(const QString& typeName)
 {
-    const auto found = registry().find(typeName);
+    auto found = registry().find(typeName);
+    if (found == registry().end()) {
+        // The name may be written dotted; the type knows its own form.
+        const Type* type = Type::find(typeName);
+        found = type ? registry().find(type->name()) : registry().end();
+    }
     if (found == registry().end())
         return nullptr;
     Entry& entry = found->second;

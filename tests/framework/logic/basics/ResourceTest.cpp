@@ -53,6 +53,8 @@ TEST(Enum, ValuesAreFoundByNameAndOrdinalBeforeTheirFirstUse)
     EXPECT_EQ(large->compareTo(nullptr), -1);
     EXPECT_EQ(Enum::getByOrdinal("test::Size", 2), nullptr);
     EXPECT_EQ(Enum::getByName("test::Size", "HUGE"), nullptr);
+    EXPECT_EQ(Enum::getByName("test.Size", "LARGE"), large);
+    EXPECT_EQ(Enum::getByOrdinal("test.Size", 1), large);
     EXPECT_EQ(Enum::values("test::Other"), nullptr);
     EXPECT_EQ(Answer::A_YES->icon(), ResourceAccess::IMAGE_MISSING);
 
