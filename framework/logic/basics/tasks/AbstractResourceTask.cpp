@@ -1,15 +1,6 @@
 #include "framework/logic/basics/tasks/AbstractResourceTask.h"
 
 namespace sarvint {
-namespace {
-
-[[noreturn]] void refuseState(TaskState::Ref state)
-{
-    throw PropertyError(PropertyError::READ_ONLY, AbstractResourceTask::PROPERTY_STATE, &typeOf<TaskState>(),
-                        state, "only internally set");
-}
-
-} // namespace
 
 IllegalTaskTransition::IllegalTaskTransition(TaskState::Ref currentState, TaskState::Ref targetState,
                                              QString message)
@@ -24,7 +15,7 @@ QString IllegalTaskTransition::toString() const
 }
 
 AbstractResourceTask::AbstractResourceTask()
-    : _state(this, PROPERTY_STATE, {.initial = TaskState::UNINITIALIZED, .setter = refuseState}),
+    : _state(this, PROPERTY_STATE, {.initial = TaskState::UNINITIALIZED, .readOnly = true}),
       _resources(this, PROPERTY_RESOURCES, {.setter = [this](const auto& list) { setResources(list); }}),
       _priority(this, PROPERTY_PRIORITY,
                 {.initial = TaskPriority::STANDARD, .setter = [this](auto value) { setPriority(value); }}),
@@ -64,6 +55,15 @@ TaskPriority::Ref AbstractResourceTask::priority() const
 void AbstractResourceTask::setPriority(TaskPriority::Ref priority)
 {
     _priority.set(priority);
+}
+
+bool AbstractResourceTask::setProperty(const QString& name, const Value& value)
+{
+    // Before the field would read the value as a state, which would refuse some values by their type.
+    if (name == PROPERTY_STATE)
+        throw PropertyError(PropertyError::READ_ONLY, PROPERTY_STATE, &typeOf<TaskState>(), value,
+                            "only internally set");
+    return AbstractUniqueResource::setProperty(name, value);
 }
 
 bool AbstractResourceTask::shouldProcess() const

@@ -56,6 +56,8 @@ public:
     virtual bool canStart() const;
     bool isRunning() const override;
 
+    /// STATE raises READ_ONLY, whatever the value.
+    bool setProperty(const QString& name, const Value& value) override;
     PropertyList comparatorProperties() const override { return {PROPERTY_PRIORITY, PROPERTY_UNIQUE_ID}; }
     void propertyChanged(PropertyEvent& event) override;
     QString toString() const override;

@@ -80,7 +80,18 @@ TEST(Task, TheSwitchesHoldItBackOrMoveItOn)
     chore.setShouldProcess(false);
     chore.start();
     EXPECT_THAT(chore.entered, ElementsAre("COMPLETED", "INITIALIZED", "STARTED", "CANCELING", "CANCELED"));
-    EXPECT_EQ(messageOf([&] { chore.setProperty("STATE", TaskState::SKIP); }), "only internally set");
+    for (const Value& value : {Value(TaskState::SKIP), Value("SKIP"), Value(3), Value()}) {
+        try {
+            chore.setProperty("STATE", value);
+            ADD_FAILURE() << "taken: " << toText(value).toStdString();
+        } catch (const PropertyError& error) {
+            EXPECT_EQ(error.type(), PropertyError::READ_ONLY);
+            EXPECT_EQ(error.propertyId(), "STATE");
+            EXPECT_EQ(error.mismatchObject(), value);
+            EXPECT_EQ(error.message(), "only internally set");
+        }
+    }
+    EXPECT_EQ(chore.state(), TaskState::CANCELED);
 }
 
 TEST(Task, TasksSortByPriorityThenAgeAndAreStoredInTheirState)
