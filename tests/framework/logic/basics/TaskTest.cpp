@@ -111,9 +111,30 @@ TEST(Task, TasksSortByPriorityThenAgeAndAreStoredInTheirState)
     EXPECT_EQ(copy->priority(), TaskPriority::HIGH);
 }
 
-TEST(Task, StatesTakeTheirColoursOnceThereIsATheme)
+TEST(Task, StatesTakeTheirTextsAndOnceThereIsAThemeTheirColours)
 {
     EXPECT_THROW(TaskState::FAILED.get(), Error);
     setUpTheme();
-    EXPECT_EQ(TaskState::FAILED->color(), ColorProvider::getColor(BasicsColorTheme::TASK_STATE_FAILED_COLOR));
+    using Theme = BasicsColorTheme;
+    const struct {
+        TaskState::Ref state;
+        const char* textKey;
+        const char* colorKey;
+    } table[] = {
+        {TaskState::UNINITIALIZED, "Skip", Theme::TASK_STATE_UNINITIALIZED_COLOR},
+        {TaskState::INITIALIZED, "Queued", Theme::TASK_STATE_INITIALIZED_COLOR},
+        {TaskState::STARTED, "Started", Theme::TASK_STATE_STARTED_COLOR},
+        {TaskState::COMPLETED, "Completed", Theme::TASK_STATE_COMPLETED_COLOR},
+        {TaskState::FAILED, "Failed", Theme::TASK_STATE_FAILED_COLOR},
+        {TaskState::CANCELING, "Canceling", Theme::TASK_STATE_CANCELING_COLOR},
+        {TaskState::CANCELED, "Canceled", Theme::TASK_STATE_CANCELED_COLOR},
+        {TaskState::SKIP, "Skip", Theme::TASK_STATE_SKIP_COLOR},
+    };
+    for (int ordinal = 0; const auto& row : table) {
+        SCOPED_TRACE(row.state->name().toStdString());
+        EXPECT_EQ(row.state->ordinal(), ordinal++);
+        EXPECT_EQ(row.state->getText(false), QString(row.textKey));
+        EXPECT_EQ(row.state->color(), ColorProvider::getColor(row.colorKey));
+    }
+    EXPECT_EQ(Enum::values(typeOf<TaskState>().name())->size(), std::size(table));
 }
