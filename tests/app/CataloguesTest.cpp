@@ -4,12 +4,14 @@
 #include "app/OrvaneColorTheme.h"
 #include "app/OrvaneLocalization.h"
 #include "app/ResourceAccess.h"
+#include "framework/configuration/localization/BasicsLocalization.h"
 #include "framework/configuration/localization/LocalizationKeys.h"
 #include "framework/configuration/localization/LocalizationManager.h"
 #include "framework/configuration/theme/ColorProvider.h"
 #include "platform/runtime/files/File.h"
 #include "tests/support/Testing.h"
 
+#include <QDirIterator>
 #include <QRawFont>
 #include <QRegularExpression>
 
@@ -26,16 +28,45 @@ namespace {
 
 constexpr std::array LOCALES{"de_DE", "en_GB", "en_US"};
 
-/// The values of a catalogue's constants. They are read from its header, so that a new one is checked too.
-QStringList constantsOf(const QString& header, const QString& namePrefix)
+/// A catalogue's constants by name. They are read from its header, so that a new one is checked too.
+QMap<QString, QString> constantTable(const QString& header, const QString& namePrefix)
 {
     QString source = File(SOURCE_DIR).resolvePath(header).read();
     source.remove(QRegularExpression(R"("\s+")")); // joins the pieces of a long literal
-    QStringList values;
-    for (const auto& match : QRegularExpression(namePrefix + R"re(\w+ =\s+"(.*)";)re").globalMatch(source))
-        values << match.captured(1);
-    EXPECT_FALSE(values.isEmpty());
-    return values;
+    QMap<QString, QString> constants;
+    for (const auto& match :
+         QRegularExpression("(" + namePrefix + R"re(\w+) =\s+"(.*)";)re").globalMatch(source))
+        constants.insert(match.captured(1), match.captured(2));
+    EXPECT_FALSE(constants.isEmpty());
+    return constants;
+}
+
+QStringList constantsOf(const QString& header, const QString& namePrefix)
+{
+    return constantTable(header, namePrefix).values();
+}
+
+/// The keys of a key table that the code in a folder names, outside the key tables.
+QStringList keysLookedUpIn(const QString& folder, const QString& header)
+{
+    const auto table = constantTable(header, "LOC_");
+    QSet<QString> named;
+    QDirIterator files(File(SOURCE_DIR).resolvePath(folder).path(), {"*.cpp", "*.h"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.endsWith("/LocalizationKeys.h"))
+            continue;
+        for (const auto& match : QRegularExpression(R"(\bLOC_\w+)").globalMatch(File(path).read()))
+            named << match.captured();
+    }
+    QStringList keys;
+    for (const QString& name : named) {
+        if (table.contains(name))
+            keys << table[name];
+    }
+    EXPECT_FALSE(keys.isEmpty()) << qPrintable(header);
+    return keys;
 }
 
 /// By the formula of the Web Content Accessibility Guidelines.
@@ -65,26 +96,43 @@ double lowestContrast(const QImage& background, QColor text)
 
 } // namespace
 
-TEST(Catalogues, EveryKeyThatIsShownHasATextInEveryLocale)
+TEST(Catalogues, EveryKeyThatIsShownHasATextInEveryFileOfItsCatalogue)
 {
-    using Shell = sarvint::LocalizationKeys;
-    QStringList keys{Shell::LOC_YES,   Shell::LOC_NO,       Shell::LOC_OK,
-                     Shell::LOC_ON,    Shell::LOC_OFF,      Shell::LOC_EXIT_QUESTION,
-                     Shell::LOC_PHONE, Shell::LOC_INTERNET, Shell::LOC_LIBRARIES_USED};
-    keys +=
-        constantsOf("framework/configuration/localization/LocalizationKeys.h", "LOC_(?:POPUP|UNEXPECTED)");
-    keys += constantsOf("app/LocalizationKeys.h", "LOC_");
+    // The framework's files serve any app, so they hold every key that the framework looks up. The push
+    // service's keys are the app's to give, and so are the framework's keys that the app shows.
+    const QStringList frameworkKeys =
+        keysLookedUpIn("framework", "framework/configuration/localization/LocalizationKeys.h");
+    QStringList appKeys = keysLookedUpIn("framework", "framework/communication/push/LocalizationKeys.h");
+    appKeys += keysLookedUpIn("app", "framework/configuration/localization/LocalizationKeys.h");
+    appKeys += constantsOf("app/LocalizationKeys.h", "LOC_");
 
-    const OrvaneLocalization localization;
-    for (const QString& key : keys) {
-        const QString english = localization.getValuesForLanguage("en_US")->value(key);
-        for (const char* locale : LOCALES) {
-            SCOPED_TRACE(qPrintable(key + " in " + locale));
-            const QString text = localization.getValuesForLanguage(locale)->value(key);
-            EXPECT_NE(text, "");
-            EXPECT_EQ(text.count('{'), english.count('{'));
+    const struct {
+        sarvint::Localization texts;
+        std::vector<const char*> locales;
+        QStringList keys;
+    } catalogues[] = {
+        {sarvint::BasicsLocalization(), {"de_DE", "en_GB", "en_US", "fr_FR"}, frameworkKeys},
+        {OrvaneLocalization(), {LOCALES.begin(), LOCALES.end()}, appKeys},
+    };
+    for (const auto& catalogue : catalogues) {
+        for (const QString& key : catalogue.keys) {
+            const QString english = catalogue.texts.getValuesForLanguage("en_US")->value(key);
+            for (const char* locale : catalogue.locales) {
+                SCOPED_TRACE(qPrintable(key + " in " + locale));
+                const QString text = catalogue.texts.getValuesForLanguage(locale)->value(key);
+                EXPECT_NE(text, "");
+                EXPECT_EQ(text.count('{'), english.count('{'));
+            }
         }
     }
+}
+
+TEST(Catalogues, SkipIsNamedAsAState)
+{
+    const sarvint::BasicsLocalization texts;
+    for (const auto& [locale, text] : {std::pair{"de_DE", "Übersprungen"}, std::pair{"fr_FR", "Ignoré"}})
+        EXPECT_EQ(texts.getValuesForLanguage(locale)->value(sarvint::LocalizationKeys::LOC_SKIP), text)
+            << locale;
 }
 
 TEST(Catalogues, TheAppsTextsWinOverTheFrameworks)

@@ -141,7 +141,8 @@ TEST(LocalizationManager, ASetChainEndsInGerman)
     texts.setLocaleChain({"en_GB", "de_DE"});
     EXPECT_THAT(seen,
                 ElementsAre("de_DE en_US de_DE: Ja", "de_DE: Ja", "fr_FR de_DE: Ja", "en_GB de_DE: Yes"));
-    EXPECT_EQ(texts.getString("Connected"), "Verbunden");
+    EXPECT_EQ(texts.getString("Connected"), "Connected");
+    EXPECT_EQ(texts.getString("Upload now"), "Jetzt hochladen"); // English has none
 }
 
 TEST(LocalizationManager, MarksAndLogsWhatIsMissing)
