@@ -29,13 +29,12 @@ void LoginHandler::login(const QString& username, const QString& password, Page&
     // The gateway may have been out of reach at the start, and a number is linked to the push token.
     if (auto& push = PushService::instance(); !push.isRegistered())
         push.registerDevice();
-    await(server().serverVersion(), ReplyWaiter::Expecting::Version);
+    await(server().serverVersion());
 }
 
-void LoginHandler::await(CommandId command, ReplyWaiter::Expecting expecting)
+void LoginHandler::await(CommandId command)
 {
-    _waiter->await(
-        command, [this](const ResultEvent& result) { onResultEventReceived(result); }, expecting);
+    _waiter->await(command, [this](const ResultEvent& result) { onResultEventReceived(result); });
 }
 
 Page* LoginHandler::activeView() const
@@ -76,7 +75,7 @@ void LoginHandler::checkVersion(const QString& serverVersion)
     const QString shown = withoutQueries(serverVersion).trimmed();
     if (parts[0].toInt() == major && parts[1].toInt() == minor) {
         logger().info("Version up to date. Server Version: {0} Client Version: {1}.{2}", shown, major, minor);
-        return await(server().serverLogin(_username, _password), ReplyWaiter::Expecting::Reply);
+        return await(server().serverLogin(_username, _password));
     }
     logger().info("Version ist outdated. Server Version: {0} Client Version: {1}.{2}", shown, major, minor);
     fail(localized(Keys::LOC_ERROR_SERVER_VERSION_MISMATCH, SystemResources::ApplicationVersion(), shown));

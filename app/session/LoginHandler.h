@@ -24,7 +24,7 @@ public:
 private:
     LoginHandler() = default;
 
-    void await(CommandId command, ReplyWaiter::Expecting expecting);
+    void await(CommandId command);
     void checkVersion(const QString& serverVersion);
     void keepSession(const LoginResultEvent& result);
     void showNextScreen(const LoginResultEvent& result, Page& view) const;

@@ -6,6 +6,8 @@
 #include "framework/shell/application/NavigationManager.h"
 #include "platform/runtime/logging/Logger.h"
 
+#include <QScopedValueRollback>
+
 namespace orvane {
 
 OrvaneManager& OrvaneManager::instance()
@@ -24,18 +26,50 @@ void OrvaneManager::init(NavigationManager* navigator)
 std::shared_ptr<ConnectionTask>
 OrvaneManager::setupConnection(const std::shared_ptr<Credentials>& credentials)
 {
-    if (_connection)
+    if (_connection) {
         _connection->removeEventListeners(this);
+        _connection->removeResultEventListener(this);
+    }
     const auto target =
         std::make_shared<ConnectionTarget>(ConnectionProtocol::HTTPS, Configuration::serverAddress());
     _connection = std::make_shared<ServerConnection>(target, credentials);
     _connection->addEventListener(ResourceEvent::PROPERTY_CHANGE, this, &OrvaneManager::onConnectionChange);
+    _connection->addResultEventListener(this);
     return _connection;
 }
 
 SettingsManager* OrvaneManager::settingsManager()
 {
     return &OrvaneSettingsManager::instance();
+}
+
+void OrvaneManager::addResultListener(ResultEventListener* listener)
+{
+    const Weak entry(listener);
+    if (!entry)
+        throw ArgumentError("A result listener must be a living Object");
+    if (_resultWalks == 0)
+        std::erase(_resultListeners, nullptr);
+    _resultListeners.push_back(entry);
+}
+
+void OrvaneManager::removeResultListener(const ResultEventListener* listener)
+{
+    // Emptied, not erased, so that a running walk keeps its place.
+    const auto entry = std::find(_resultListeners.begin(), _resultListeners.end(), listener);
+    if (listener && entry != _resultListeners.end())
+        *entry = nullptr;
+}
+
+void OrvaneManager::onResultEventReceived(const ResultEvent& result)
+{
+    const QScopedValueRollback walks(_resultWalks, _resultWalks + 1);
+    for (std::size_t position = 0, end = _resultListeners.size(); position < end; ++position) {
+        if (ResultEventListener* listener = _resultListeners[position].get()) {
+            const auto guard = dynamic_cast<const Object&>(*listener).keepAlive();
+            listener->onResultEventReceived(result);
+        }
+    }
 }
 
 void OrvaneManager::watchCredentialSettings()

@@ -9,7 +9,14 @@ namespace orvane {
 class OrvaneCredentialSettings;
 
 /// Owns the one server connection, and keeps the stored login in step with the user's wish to be remembered.
-class OrvaneManager : public Object, public ApplicationManager, public ConnectionManager {
+///
+/// The app's result listeners hear the connection through the manager, which stays registered there: at the
+/// connection, a listener that removes itself makes the one behind it miss that result. Here one that leaves
+/// during a result is skipped and costs no other one anything, and one that joins waits for the next result.
+class OrvaneManager : public Object,
+                      public ApplicationManager,
+                      public ConnectionManager,
+                      public ResultEventListener {
     REFLECT(OrvaneManager, "de.tessiform.orvane", Object)
 public:
     static OrvaneManager& instance();
@@ -28,6 +35,11 @@ public:
     UploadManager* uploadManager() override { return nullptr; }
     SettingsManager* settingsManager() override;
 
+    /// Called once for each time it was added. The listener must be an Object; it is held weakly.
+    void addResultListener(ResultEventListener* listener);
+    void removeResultListener(const ResultEventListener* listener);
+    void onResultEventReceived(const ResultEvent& result) override;
+
 private:
     friend ServerConnection& server();
 
@@ -39,6 +51,8 @@ private:
 
     Weak<NavigationManager> _navigator;
     std::shared_ptr<ServerConnection> _connection;
+    std::vector<Weak<ResultEventListener>> _resultListeners;
+    int _resultWalks = 0;
 };
 
 /// The manager's connection. Raises before `setupConnection`.

@@ -4,29 +4,25 @@
 
 namespace orvane {
 
-bool ReplyWaiter::answers(const ResultEvent& result, CommandId command, Expecting expecting)
+bool ReplyWaiter::answers(CommandId command)
 {
-    if (dynamic_cast<const VersionResultEvent*>(&result))
-        return expecting == Expecting::Version;
-    return result.referringCommandId() == command
-           || result.referringCommandId() == ResultEvent::COMMANDLESS_EVENT;
+    return server().endingCommand() == command;
 }
 
-void ReplyWaiter::await(CommandId command, Handler handler, Expecting expecting)
+void ReplyWaiter::await(CommandId command, Handler handler)
 {
     _command = command;
-    _expecting = expecting;
     _handler = std::move(handler);
     if (!std::exchange(_self, shared(this)))
-        server().addResultEventListener(this);
+        OrvaneManager::instance().addResultListener(this);
 }
 
 void ReplyWaiter::onResultEventReceived(const ResultEvent& result)
 {
-    if (!answers(result, _command, _expecting))
+    if (!answers(_command))
         return;
     // First, so that the handler can wait for the next command.
-    server().removeResultEventListener(this);
+    OrvaneManager::instance().removeResultListener(this);
     const auto guard = std::exchange(_self, nullptr);
     std::exchange(_handler, nullptr)(result);
 }

@@ -14,14 +14,13 @@ namespace orvane {
 class ReplyWaiter : public Object, public ResultEventListener {
 public:
     using Handler = std::function<void(const ResultEvent&)>;
-    /// A version result carries no command number, so only a waiter that asked for one may take it.
-    enum class Expecting { Reply, Version };
 
-    /// Whether the result answers that command. One without a number, such as a 404, may answer any.
-    static bool answers(const ResultEvent& result, CommandId command, Expecting expecting = Expecting::Reply);
+    /// Whether the result that is being broadcast ends that command, a failure included. The connection
+    /// tells, for a result may carry no command number, or another one.
+    static bool answers(CommandId command);
 
     /// Gives up a command that it still waits for.
-    void await(CommandId command, Handler handler, Expecting expecting = Expecting::Reply);
+    void await(CommandId command, Handler handler);
     bool isWaiting() const { return bool(_self); }
 
     void onResultEventReceived(const ResultEvent& result) override;
@@ -29,7 +28,6 @@ public:
 private:
     std::shared_ptr<ReplyWaiter> _self;
     CommandId _command = 0;
-    Expecting _expecting = Expecting::Reply;
     Handler _handler;
 };
 

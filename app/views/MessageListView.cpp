@@ -117,7 +117,7 @@ void MessageListView::onInitialize(Event& notice)
 {
     Page::onInitialize(notice);
     showInformation(localized(Keys::LOC_FETCHING_MESSAGES));
-    server().addResultEventListener(this);
+    OrvaneManager::instance().addResultListener(this);
     getNewMessages();
 
     auto& push = PushService::instance();
@@ -133,7 +133,7 @@ bool MessageListView::doDeinitialize()
 {
     Page::doDeinitialize();
     _longpressTimer.stop();
-    server().removeResultEventListener(this);
+    OrvaneManager::instance().removeResultListener(this);
     PushService::instance().removeEventListeners(this);
     return !isInitialized();
 }
@@ -154,7 +154,7 @@ void MessageListView::onResultEventReceived(const ResultEvent& result)
 {
     _waitingForGetMessageResponse = false;
     _busyBar->setVisible(false);
-    const bool answersFetch = _unansweredFetch && ReplyWaiter::answers(result, *_unansweredFetch);
+    const bool answersFetch = _unansweredFetch && ReplyWaiter::answers(*_unansweredFetch);
     if (answersFetch)
         _unansweredFetch.reset();
     if (!isActive())

@@ -57,7 +57,9 @@ CommandId URLConnection::internalCallServerFunction(const QString& pagePath, con
     command->addEventListener(HttpErrorEvent::IO_ERROR, this, &URLConnection::server_onIOError);
     command->addEventListener(HttpErrorEvent::SECURITY_ERROR, this, &URLConnection::server_onSecurityError);
     command->addEventListener(Event::COMPLETE, this, [this, successCallback](Event& completion) {
-        if (URLCommand::of(completion).status() != HTTP_NOT_FOUND)
+        const URLCommand& ended = URLCommand::of(completion);
+        const QScopedValueRollback ending(_endingCommand, ended.commandId());
+        if (ended.status() != HTTP_NOT_FOUND)
             return successCallback(completion);
         notifyResultEventListeners(*std::make_shared<ResultEvent>(
             ResultEvent::COMMANDLESS_EVENT, ResultCode::RC_FAILED, "HTTP 404: not found"));
@@ -108,6 +110,7 @@ void URLConnection::reportFailure(const char* logPattern, const Event& notificat
     logger().error(logPattern, result);
     if (loginState() == LoginState::LOGGING_IN || loginState() == LoginState::LOGGING_OFF)
         internalSetLoginState(LoginState::LOGIN_FAILED);
+    const QScopedValueRollback ending(_endingCommand, URLCommand::of(notification).commandId());
     notifyResultEventListeners(*result);
 }
 

@@ -8,7 +8,7 @@ namespace sarvint {
 class URLCommand;
 
 /// A connection whose server functions are HTTP requests. Whatever becomes of a request becomes one result,
-/// which goes to every listener; telling whose it is is up to them.
+/// which goes to every listener; `endingCommand` tells them whose it is.
 ///
 /// The broadcast walks the live list by position, and callers rely on what follows from that:
 /// - a listener that is appended meanwhile gets this result too;
@@ -25,6 +25,10 @@ public:
     void addResultEventListener(ResultEventListener* listener);
     /// Removes its first entry, if it has one.
     void removeResultEventListener(const ResultEventListener* listener);
+
+    /// While a result is broadcast, the command whose request it ends; 0 at other times. The result's own
+    /// number cannot tell: a 404 carries none, and a reply carries what the server wrote.
+    CommandId endingCommand() const { return _endingCommand; }
 
 protected:
     /// Gets a command's COMPLETE event, and has to broadcast a result for it.
@@ -49,6 +53,7 @@ private:
 
     std::vector<Weak<ResultEventListener>> _resultListeners;
     int _broadcastDepth = 0;
+    CommandId _endingCommand = 0;
     std::vector<std::shared_ptr<URLCommand>> _commandsInFlight;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/runtime/files/File.h"
 #include "platform/ui/text/TextInput.h"
 #include "tests/app/RunningApp.h"
+#include "tests/support/ResultRecorder.h"
 
 using namespace rig;
 using namespace orvane;
@@ -165,6 +166,26 @@ TEST(Session, ABrokenConnectionLeadsBackToTheLogin)
     app.screen.settle();
     EXPECT_TRUE(app.on<LoginView>());
     EXPECT_EQ(app.app->navigator()->length(), 1);
+}
+
+TEST(Session, AResultListenerThatLeavesCostsNoOtherOneThatResultAndOneThatJoinsWaits)
+{
+    auto& manager = OrvaneManager::instance();
+    ResultRecorder leaving, staying, late;
+    for (auto* listener : {&leaving, &staying})
+        manager.addResultListener(listener);
+    leaving.reaction = [&] {
+        manager.removeResultListener(&leaving);
+        manager.addResultListener(&late);
+    };
+
+    const auto result = std::make_shared<ResultEvent>();
+    manager.onResultEventReceived(*result);
+    EXPECT_THAT((std::array{leaving.results.size(), staying.results.size(), late.results.size()}),
+                ElementsAre(1, 1, 0));
+    manager.onResultEventReceived(*result);
+    EXPECT_THAT((std::array{leaving.results.size(), staying.results.size(), late.results.size()}),
+                ElementsAre(1, 2, 1));
 }
 
 } // namespace

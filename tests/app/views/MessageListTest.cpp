@@ -1,4 +1,5 @@
 #include "app/components/MessageBubble.h"
+#include "app/views/EditAccountView.h"
 #include "app/views/MessageDetailView.h"
 #include "app/views/MessageListView.h"
 #include "framework/components/lnf/LnFXActionBar.h"
@@ -85,6 +86,24 @@ TEST_F(MessageList, AFetchThatFailsInTransportIsToldAndKeepsWhatIsShown)
     ASSERT_TRUE(app.dismiss(Keys::LOC_FETCHING_MESSAGES_FAILED));
     EXPECT_TRUE(app.screen.shows("Dinner at 7?"));
     EXPECT_FALSE(app.screen.shows(failed));
+}
+
+TEST_F(MessageList, AFetchThatFailsBehindAPendingUpdateIsToldAndTheNextGoesOut)
+{
+    app.enterDemoAccount();
+    app.server.intercept("account/update", {.hold = true});
+    app.chooseFromMenu(Keys::LOC_EDIT_ACCOUNT_VIEW_HEADING);
+    app.tap(Keys::LOC_EDIT_ACCOUNT_VIEW_UPDATE_BUTTON);
+    app.awaitRequest("account/update");
+
+    app.server.intercept("messages/get", {.body = "gone", .status = 404});
+    for (const Weak<EditAccountView> screen = app.on<EditAccountView>(); screen;)
+        app.pressBack();
+    ASSERT_TRUE(app.dismiss(Keys::LOC_FETCHING_MESSAGES_FAILED));
+    EXPECT_FALSE(isBusy());
+    letTheNextFetchBeAllowed();
+    app.tap(Keys::LOC_REFRESH_BUTTON_UPDATE);
+    app.awaitRequest("messages/get", 3);
 }
 
 TEST_F(MessageList, ATapMarksTheMessageReadAndShowsItWithItsDateIfItHasOne)

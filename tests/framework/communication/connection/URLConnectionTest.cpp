@@ -144,6 +144,28 @@ TEST_F(URLConnectionTest, MakesExactlyOneResultOfEveryReply)
     EXPECT_EQ(recorder.results.size(), std::size(cases) + 2);
 }
 
+TEST_F(URLConnectionTest, TellsWhileItBroadcastsWhichCommandTheResultEnds)
+{
+    CommandId ending = 0;
+    recorder.reaction = [&] { ending = client.endingCommand(); };
+    const auto endOf = [&](const Answer& answer) {
+        server.answerWith(answer);
+        const CommandId id = client.call();
+        recorder.next();
+        return ending == id ? QString("own") : toText(ending);
+    };
+    EXPECT_EQ(endOf(Answer::of(frame(PLAIN_CLASS, outcome("ok", "77")))), "own");
+    EXPECT_EQ(endOf(Answer::of("gone", 404)), "own");
+    EXPECT_EQ(endOf(Answer::of("<html/>")), "own");
+    EXPECT_EQ(endOf(Answer::hangUpAfter()), "own");
+    const ScriptedServer trustedInstead;
+    EXPECT_EQ(endOf(Answer::of("")), "own");
+
+    EXPECT_EQ(client.endingCommand(), 0u);
+    broadcast();
+    EXPECT_EQ(ending, 0u);
+}
+
 TEST_F(URLConnectionTest, ReportsABrokenConnectionWithTheCommandsNumber)
 {
     const auto matches = [](const char* code) {
