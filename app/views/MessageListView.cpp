@@ -122,8 +122,10 @@ void MessageListView::onInitialize(Event& notice)
 
     auto& push = PushService::instance();
     push.addEventListener(PushEvent::TYPE_NOTIFICATION, this, [this](PushEvent& event) {
-        if (event.kind() == PushEvent::KIND_NOTIFICATION_RECEIVED)
-            getNewMessages();
+        if (event.kind() != PushEvent::KIND_NOTIFICATION_RECEIVED)
+            return;
+        _pushHeldBack = true;
+        fetchHeldBackPush();
     });
     if (push.notificationCount() > 0)
         push.setSaveNotifications(false);
@@ -133,21 +135,43 @@ bool MessageListView::doDeinitialize()
 {
     Page::doDeinitialize();
     _longpressTimer.stop();
+    _heldPushTimer.stop();
     OrvaneManager::instance().removeResultListener(this);
     PushService::instance().removeEventListeners(this);
     return !isInitialized();
 }
 
+bool MessageListView::mayFetch() const
+{
+    return !_waitingForGetMessageResponse
+           && (!_lastGetMessageTime
+               || Clock::instance().now() > *_lastGetMessageTime + MIN_GET_MESSAGE_TIME_TO_LAST);
+}
+
 void MessageListView::getNewMessages()
 {
-    const Milliseconds now = Clock::instance().now();
-    if (_waitingForGetMessageResponse
-        || (_lastGetMessageTime && now <= *_lastGetMessageTime + MIN_GET_MESSAGE_TIME_TO_LAST))
+    if (!mayFetch())
         return;
+    // Whatever a held push announced, this fetch brings.
+    _pushHeldBack = false;
+    _heldPushTimer.stop();
     _busyBar->setVisible(true);
-    _lastGetMessageTime = now;
+    _lastGetMessageTime = Clock::instance().now();
     _waitingForGetMessageResponse = true;
     _unansweredFetch = server().serverGetMessages(Session::username, Session::password);
+}
+
+void MessageListView::fetchHeldBackPush()
+{
+    if (!_pushHeldBack)
+        return;
+    if (mayFetch())
+        return getNewMessages();
+    // While a fetch runs, its result calls again.
+    if (!_waitingForGetMessageResponse)
+        _heldPushTimer.start(*_lastGetMessageTime + MIN_GET_MESSAGE_TIME_TO_LAST + 1ms
+                                 - Clock::instance().now(),
+                             [this] { fetchHeldBackPush(); });
 }
 
 void MessageListView::onResultEventReceived(const ResultEvent& result)
@@ -165,6 +189,7 @@ void MessageListView::onResultEventReceived(const ResultEvent& result)
         showMessages(*messages);
     else if (messages || answersFetch)
         showFetchFailure(result);
+    fetchHeldBackPush();
 }
 
 void MessageListView::showMessages(const TextMessageEvent& result)

@@ -34,6 +34,9 @@ private:
     std::shared_ptr<UIComponent> buildEditBar();
 
     void getNewMessages();
+    bool mayFetch() const;
+    /// A push that comes too soon is kept, and fetches once the limit allows: all that came by then at once.
+    void fetchHeldBackPush();
     void showMessages(const TextMessageEvent& result);
     void showFetchFailure(const ResultEvent& result);
     void showInformation(const QString& text);
@@ -58,6 +61,8 @@ private:
     bool _waitingForGetMessageResponse = false;
     std::optional<CommandId> _unansweredFetch;
     std::optional<Milliseconds> _lastGetMessageTime;
+    bool _pushHeldBack = false;
+    Timer _heldPushTimer;
     bool _editModeEnabled = false;
     Timer _longpressTimer;
 };

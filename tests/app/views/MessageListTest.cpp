@@ -2,6 +2,7 @@
 #include "app/views/EditAccountView.h"
 #include "app/views/MessageDetailView.h"
 #include "app/views/MessageListView.h"
+#include "framework/communication/push/PushService.h"
 #include "framework/components/lnf/LnFXActionBar.h"
 #include "framework/components/lnf/LnFXImageButton.h"
 #include "platform/runtime/time/Frames.h"
@@ -43,6 +44,43 @@ TEST_F(MessageList, FetchesAgainOnAPushAndThenWantsNoFrames)
     app.server.deliver(DEMO_USER, {"Fresh", "News"});
     EXPECT_TRUE(app.awaitText("Fresh"));
     EXPECT_FALSE(Frames::instance().isFramePending());
+}
+
+TEST_F(MessageList, APushThatIsHeldBackFetchesOnceTheLimitAllowsAndAFloodFetchesOnce)
+{
+    int pushes = 0;
+    PushService::instance().addEventListener(PushEvent::TYPE_NOTIFICATION, [&pushes](PushEvent& event) {
+        pushes += event.kind() == PushEvent::KIND_NOTIFICATION_RECEIVED;
+    });
+    // Without frames, which would move the clock while a fetch runs.
+    const auto deliver = [&](std::initializer_list<std::string> titles) {
+        const int before = pushes;
+        for (const std::string& title : titles)
+            app.server.deliver(DEMO_USER, {title, "News"});
+        ASSERT_TRUE(waitUntil([&] { return pushes == before + int(titles.size()); }));
+    };
+    app.enterDemoAccount();
+    letTheNextFetchBeAllowed();
+    deliver({"First"});
+    ASSERT_TRUE(app.awaitText("First"));
+    advance(300ms);
+    deliver({"Second"});
+    EXPECT_FALSE(isBusy());
+    letTheNextFetchBeAllowed();
+    EXPECT_TRUE(app.awaitText("Second"));
+
+    letTheNextFetchBeAllowed();
+    app.server.intercept("messages/get", {.hold = true});
+    deliver({"Flood 1", "Flood 2", "Flood 3", "Flood 4"});
+    app.awaitRequest("messages/get", 4);
+    app.server.releaseReplies();
+    app.awaitResult();
+    letTheNextFetchBeAllowed();
+    app.awaitRequest("messages/get", 5);
+    EXPECT_TRUE(app.awaitText("Flood 4"));
+    advance(10 * MessageListView::MIN_GET_MESSAGE_TIME_TO_LAST);
+    EXPECT_FALSE(isBusy());
+    EXPECT_EQ(app.server.requests("messages/get").size(), 5u);
 }
 
 TEST_F(MessageList, DropsAFetchThatComesWhileOneRunsOrWithinASecond)
