@@ -51,7 +51,9 @@ void LoginHandler::onResultEventReceived(const ResultEvent& result)
         view->showWaitingPopup(false);
     const auto* login = dynamic_cast<const LoginResultEvent*>(&result);
     if (!login) {
-        failToConnect();
+        const bool unreachable = result.resultCode() == ResultCode::RC_IO_ERROR
+                                 || result.resultCode() == ResultCode::RC_SECURITY_ERROR;
+        unreachable ? failToConnect() : refuse(localized(Keys::LOC_SERVER_CONECTION_FAILURE));
     } else if (succeeded(result)) {
         logger().info("Login successful");
         keepSession(*login);
@@ -59,7 +61,7 @@ void LoginHandler::onResultEventReceived(const ResultEvent& result)
             showNextScreen(*login, *view);
     } else if (result.resultCode() == ResultCode::RC_AUTH_ERROR) {
         logger().warn("Login failed - wrong credentials");
-        fail(localized(Keys::LOC_ERROR_WRONG_CREDENTIALS));
+        refuse(localized(Keys::LOC_ERROR_WRONG_CREDENTIALS));
     } else if (Page* view = activeView()) {
         view->showError(Keys::LOC_LOGIN_FAILED); // the stored login may well be right, so it stays
     }
@@ -70,7 +72,7 @@ void LoginHandler::checkVersion(const QString& serverVersion)
     const auto [major, minor] = Configuration::API_VERSION;
     const QStringList parts = serverVersion.split('.');
     if (parts.size() < 2)
-        return failToConnect();
+        return refuse(localized(Keys::LOC_SERVER_CONECTION_FAILURE));
 
     const QString shown = withoutQueries(serverVersion).trimmed();
     if (parts[0].toInt() == major && parts[1].toInt() == minor) {
@@ -78,7 +80,7 @@ void LoginHandler::checkVersion(const QString& serverVersion)
         return await(server().serverLogin(_username, _password));
     }
     logger().info("Version ist outdated. Server Version: {0} Client Version: {1}.{2}", shown, major, minor);
-    fail(localized(Keys::LOC_ERROR_SERVER_VERSION_MISMATCH, SystemResources::ApplicationVersion(), shown));
+    refuse(localized(Keys::LOC_ERROR_SERVER_VERSION_MISMATCH, SystemResources::ApplicationVersion(), shown));
 }
 
 void LoginHandler::keepSession(const LoginResultEvent& result)
@@ -123,11 +125,14 @@ void LoginHandler::showNextScreen(const LoginResultEvent& result, Page& view) co
 
 void LoginHandler::failToConnect()
 {
-    logger().warn("Server unreachable - deleting Login");
-    fail(localized(Keys::LOC_SERVER_CONECTION_FAILURE));
+    // The server was not reached, so nothing says that the stored login is wrong: the next start or Login
+    // tries it again.
+    logger().warn("Server unreachable - keeping Login");
+    if (Page* view = activeView())
+        view->showErrorPopup(localized(Keys::LOC_SERVER_CONECTION_FAILURE));
 }
 
-void LoginHandler::fail(const QString& message)
+void LoginHandler::refuse(const QString& message)
 {
     if (Page* view = activeView())
         view->showErrorPopup(message);

@@ -29,7 +29,8 @@ private:
     void keepSession(const LoginResultEvent& result);
     void showNextScreen(const LoginResultEvent& result, Page& view) const;
     void failToConnect();
-    void fail(const QString& message);
+    /// Tells why the server refused, and deletes the stored login.
+    void refuse(const QString& message);
     Page* activeView() const;
 
     std::shared_ptr<ReplyWaiter> _waiter = std::make_shared<ReplyWaiter>();

@@ -4,9 +4,11 @@
 #include "app/views/LoginView.h"
 #include "app/views/MessageListView.h"
 #include "app/views/NewOrExistingNumberView.h"
+#include "framework/communication/connection/URLCommand.h"
 #include "framework/communication/push/PushService.h"
 #include "framework/shell/management/PopupManager.h"
 #include "platform/runtime/files/File.h"
+#include "platform/runtime/system/Deployment.h"
 #include "platform/ui/text/TextInput.h"
 #include "tests/app/RunningApp.h"
 #include "tests/support/ResultRecorder.h"
@@ -71,33 +73,63 @@ TEST(Login, IsForgottenByALogoutEvenWhenTheAppEndsAtOnce)
     EXPECT_EQ(storedLogin().credentials()->password(), "");
 }
 
-TEST(Login, EachFailureIsToldAndAllButAnUnexplainedRefusalDeleteTheStoredLogin)
+TEST(Login, EachFailureIsToldAndOnlyAServerOutOfReachKeepsTheStoredLogin)
 {
-    const struct {
-        const char* command;
-        devserver::Interception reply;
-        const char* key;
-        bool deletes = true;
-    } cases[] = {
-        {"version", {.drop = true}, Keys::LOC_SERVER_CONECTION_FAILURE},
-        {"version", {.body = "1"}, Keys::LOC_SERVER_CONECTION_FAILURE},
-        {"version", {.body = "1.1"}, Keys::LOC_ERROR_SERVER_VERSION_MISMATCH},
-        {"login", {.body = "gone", .status = 404}, Keys::LOC_SERVER_CONECTION_FAILURE},
-        {"login", {.code = "auth_error"}, Keys::LOC_ERROR_WRONG_CREDENTIALS},
-        {"login", {.code = "failed"}, Keys::LOC_LOGIN_FAILED, false},
-    };
     RunningApp app;
+    const QString trusted = Deployment::current().caFile;
+    const auto intercept = [&](const char* command, devserver::Interception reply) {
+        return [=, &app] { app.server.intercept(command, reply); };
+    };
+    const std::function<void()> nothing = [] {};
+    std::size_t versionsBefore = 0;
+    const struct {
+        const char* outcome;
+        std::function<void()> cause;
+        std::function<void()> meanwhile;
+        const char* key;
+        bool deletes;
+    } cases[] = {
+        {"no connection", [&] { app.server.stop(); }, nothing, Keys::LOC_SERVER_CONECTION_FAILURE, false},
+        {"dropped connection", intercept("login", {.drop = true}), nothing,
+         Keys::LOC_SERVER_CONECTION_FAILURE, false},
+        {"time-out",
+         [&] {
+             versionsBefore = app.server.requests("version").size();
+             app.server.intercept("version", {.hold = true});
+         },
+         [&] {
+             // Once the server holds it, else it might come after the release and be held for good.
+             app.awaitRequest("version", versionsBefore + 1);
+             advance(URLCommand::DEFAULT_REQUEST_TIMEOUT);
+         },
+         Keys::LOC_SERVER_CONECTION_FAILURE, false},
+        {"untrusted certificate", [] { Deployment::current().caFile.clear(); }, nothing,
+         Keys::LOC_SERVER_CONECTION_FAILURE, false},
+        {"not found", intercept("login", {.body = "gone", .status = 404}), nothing,
+         Keys::LOC_SERVER_CONECTION_FAILURE, true},
+        {"version without a minor", intercept("version", {.body = "1"}), nothing,
+         Keys::LOC_SERVER_CONECTION_FAILURE, true},
+        {"refusal", intercept("login", {.code = "failed"}), nothing, Keys::LOC_LOGIN_FAILED, false},
+        {"incompatible version", intercept("version", {.body = "1.1"}), nothing,
+         Keys::LOC_ERROR_SERVER_VERSION_MISMATCH, true},
+        {"wrong password", intercept("login", {.code = "auth_error"}), nothing,
+         Keys::LOC_ERROR_WRONG_CREDENTIALS, true},
+    };
     app.tap(Keys::LOC_FIRST_START_VIEW_LOGIN);
     app.fill(0, DEMO_USER);
     app.fill(1, DEMO_PASSWORD);
-    for (const auto& [command, reply, key, deletes] : cases) {
+    for (const auto& [outcome, cause, meanwhile, key, deletes] : cases) {
         storedLogin().setSaveCredentials(true);
         storedLogin().credentials()->setUsername("stored");
-        app.server.intercept(command, reply);
+        cause();
         app.tap(Keys::LOC_LOGIN);
-        ASSERT_TRUE(app.awaitText(localized(key, settings::APPLICATION_VERSION, "1.1"))) << key;
-        EXPECT_EQ(hasStoredLogin(), !deletes) << key;
+        meanwhile();
+        ASSERT_TRUE(app.awaitText(localized(key, settings::APPLICATION_VERSION, "1.1"))) << outcome;
+        EXPECT_EQ(hasStoredLogin(), !deletes) << outcome;
         app.pressBack();
+        app.server.releaseReplies();
+        app.server.start();
+        Deployment::current().caFile = trusted;
     }
     app.server.intercept("version", {.body = "1.0.7\n"});
     app.tap(Keys::LOC_LOGIN);
