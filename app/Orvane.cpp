@@ -144,9 +144,14 @@ void Orvane::onViewChanged(Event& notice)
 
 void Orvane::updateHeader()
 {
+    _header->sizeHeader(size());
+    updateHeaderContent();
+}
+
+void Orvane::updateHeaderContent()
+{
     const GenericView* view = getActiveView();
     const bool restsAtHome = isHomeViewActive() && !(view && view->popupLayerActive());
-    _header->sizeHeader(size());
     _header->backButton().setVisible(!isFirstViewActive() && !restsAtHome);
     _header->menuButton().setVisible(!isAnyOf<LegalNoticeView, EditAccountView>(view));
     if (view)
@@ -180,9 +185,11 @@ void Orvane::toggleMenu()
     if (menu().isOpen()) {
         PopupManager::instance().closeCurrentPopup();
     } else if (view && !PopupManager::instance().currentPopup()) {
-        const bool loggedIn = !isAnyOf<FirstStartView, LoginView, RegistrationView, LegalNoticeView>(view);
-        menu().logout->setEnabled(loggedIn);
-        menu().editAccount->setEnabled(loggedIn && !isAnyOf<EditAccountView>(view));
+        const bool logoutEnabled =
+            !isAnyOf<FirstStartView, LoginView, RegistrationView, LegalNoticeView>(view);
+        const bool editAccountEnabled = logoutEnabled && !isAnyOf<EditAccountView>(view);
+        menu().logout->setEnabled(logoutEnabled);
+        menu().editAccount->setEnabled(editAccountEnabled);
         view->showTransparentPopupWithPlugin(menu().menuOverlay, true);
     }
 }

@@ -38,7 +38,9 @@ private:
     void onRemovedFromStage();
 
     void buildHeader();
+    /// Sizes the header, and then fills it for the active screen.
     void updateHeader();
+    void updateHeaderContent();
     void goBack();
     void toggleMenu();
     AppMenu& menu();

@@ -6,8 +6,8 @@ namespace orvane {
 
 AccountForm::AccountForm(const Labels& labels)
     : Page(labels.title, ResourceAccess::IMAGE_LOGIN_BGR),
-      _password(formRow(labels.password, FormRow::Kind::Password)),
-      _password2(formRow(labels.confirmation, FormRow::Kind::Password)),
+      _passwordTextField(formRow(labels.password, FormRow::Kind::Password)),
+      _password2TextField(formRow(labels.confirmation, FormRow::Kind::Password)),
       _actionButton(button(Emphasis::Primary, labels.action, this, &AccountForm::submit))
 {
 }
@@ -17,7 +17,7 @@ void AccountForm::setForm(std::vector<std::shared_ptr<FormRow>> rows, const Elem
     _rows = std::move(rows);
     for (const auto& row : _rows) {
         submitOnEnter(row->input(), *_actionButton);
-        if (row != _street && row != _zip)
+        if (row != _streetTextField && row != _zipTextField)
             row->input().addEventListener(Event::CHANGE, this, &AccountForm::validate);
     }
 
@@ -32,10 +32,10 @@ void AccountForm::setForm(std::vector<std::shared_ptr<FormRow>> rows, const Elem
 
 bool AccountForm::check()
 {
-    const QString password = _password->text();
-    bool valid = _password->markValid(
-        _password2->markValid(password == _password2->text() && password.size() >= MIN_PASSWORD_LENGTH));
-    for (const auto& name : {_firstName, _lastName})
+    const QString password = _passwordTextField->text();
+    bool valid = _passwordTextField->markValid(_password2TextField->markValid(
+        password == _password2TextField->text() && password.size() >= MIN_PASSWORD_LENGTH));
+    for (const auto& name : {_firstNameTextField, _lastNameTextField})
         valid &= name->markValid(!name->text().isEmpty());
     return valid;
 }

@@ -31,12 +31,12 @@ protected:
     /// Gives the form back to the user, with an error.
     void unlockWithError(const char* key);
 
-    const std::shared_ptr<FormRow> _firstName = formRow(Keys::LOC_REGISTRATION_VIEW_FIRST_NAME);
-    const std::shared_ptr<FormRow> _lastName = formRow(Keys::LOC_REGISTRATION_VIEW_LAST_NAME);
-    const std::shared_ptr<FormRow> _password;
-    const std::shared_ptr<FormRow> _password2;
-    const std::shared_ptr<FormRow> _street = formRow(Keys::LOC_REGISTRATION_VIEW_STREET);
-    const std::shared_ptr<FormRow> _zip = formRow(Keys::LOC_REGISTRATION_VIEW_ZIP);
+    const std::shared_ptr<FormRow> _firstNameTextField = formRow(Keys::LOC_REGISTRATION_VIEW_FIRST_NAME);
+    const std::shared_ptr<FormRow> _lastNameTextField = formRow(Keys::LOC_REGISTRATION_VIEW_LAST_NAME);
+    const std::shared_ptr<FormRow> _passwordTextField;
+    const std::shared_ptr<FormRow> _password2TextField;
+    const std::shared_ptr<FormRow> _streetTextField = formRow(Keys::LOC_REGISTRATION_VIEW_STREET);
+    const std::shared_ptr<FormRow> _zipTextField = formRow(Keys::LOC_REGISTRATION_VIEW_ZIP);
     const std::shared_ptr<LnFXTextButton> _actionButton;
 
 private:

@@ -47,29 +47,32 @@ EditAccountView::EditAccountView()
         .action = Keys::LOC_EDIT_ACCOUNT_VIEW_UPDATE_BUTTON,
     })
 {
-    _firstName->setText(Session::firstName);
-    _lastName->setText(Session::lastName);
-    _password->setText(Session::password);
-    _password2->setText(Session::password);
-    _street->setText(Session::street);
-    _zip->setText(Session::zip);
+    _firstNameTextField->setText(Session::firstName);
+    _lastNameTextField->setText(Session::lastName);
+    _passwordTextField->setText(Session::password);
+    _password2TextField->setText(Session::password);
+    _streetTextField->setText(Session::street);
+    _zipTextField->setText(Session::zip);
 
+    const auto deleteAccountButton = button(Emphasis::Destructive, Keys::LOC_EDIT_ACCOUNT_VIEW_DELETE_BUTTON,
+                                            this, &EditAccountView::askToDelete);
     const Elements footer{
         make<XSeperator>(with::fillWidth, with::heightDP(16), with::color(OrvaneColorTheme::GREY_LIGHT)),
-        button(Emphasis::Destructive, Keys::LOC_EDIT_ACCOUNT_VIEW_DELETE_BUTTON, this,
-               &EditAccountView::askToDelete),
+        deleteAccountButton,
     };
-    setForm({_firstName, _lastName, _password, _password2, _street, _zip}, footer);
+    setForm({_firstNameTextField, _lastNameTextField, _passwordTextField, _password2TextField,
+             _streetTextField, _zipTextField},
+            footer);
 }
 
 void EditAccountView::submit()
 {
     lock();
     const QString user = Session::username;
-    const QString password = _password->text();
-    const CommandId command =
-        server().serverUpdateAccount(user, Session::password, _firstName->trim(), _lastName->trim(),
-                                     _zip->trim(), _street->trim(), password);
+    const QString password = _passwordTextField->text();
+    const CommandId command = server().serverUpdateAccount(
+        user, Session::password, _firstNameTextField->trim(), _lastNameTextField->trim(),
+        _zipTextField->trim(), _streetTextField->trim(), password);
 
     _update->await(command, [view = Weak(this), log = logger(), user, password](const ResultEvent& result) {
         const bool shown = view && view->isActive();

@@ -12,17 +12,17 @@ ExistingPhoneNumberView::ExistingPhoneNumberView()
 {
     const QStringList active = Session::activePhoneNumbers();
     const auto numbers = std::make_shared<ArrayCollection>(ValueList(active.begin(), active.end()));
-    const auto next =
+    const auto sendPhoneNoButton =
         button(Emphasis::Primary, Keys::LOC_NEXT, this, &ExistingPhoneNumberView::linkChosenNumber);
     setColumn({
         heading(Keys::LOC_PHONE_NUMBER_HEADING),
         paragraph(localized(Keys::LOC_PHONE_NUMBER_DESCRIPTION)),
         make<LnFXComboBox>(into(_availablePhoneNumberBox), with::fillWidth, with::dataProvider(numbers)),
         space(4),
-        next,
+        sendPhoneNoButton,
     });
     if (active.isEmpty())
-        next->setEnabled(false);
+        sendPhoneNoButton->setEnabled(false);
     else
         _availablePhoneNumberBox->setSelectedIndex(0);
 }

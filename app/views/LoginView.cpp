@@ -16,8 +16,8 @@ LoginView::LoginView() : Page(Keys::LOC_APP_TITLE, ResourceAccess::IMAGE_LOGIN_B
     _submitButton = button(Emphasis::Primary, Keys::LOC_LOGIN, this, &LoginView::submit);
     setColumn({
         heading(Keys::LOC_LOGIN_VIEW_HEADING),
-        _username,
-        _password,
+        _usernameInput,
+        _passwordInput,
         make<LnFXCheckBox>(into(_rememberCredentialsCheckBox), with::fillWidth,
                            with::label(localized(Keys::LOC_REMEMBER_CREDENTIALS)),
                            on(MouseEvent::CLICK, this, remember)),
@@ -25,7 +25,7 @@ LoginView::LoginView() : Page(Keys::LOC_APP_TITLE, ResourceAccess::IMAGE_LOGIN_B
         button(Emphasis::Secondary, Keys::LOC_LOGIN_VIEW_FORGOT_PASSWORD, this,
                &LoginView::requestPasswordReset),
     });
-    for (const auto& row : {_username, _password}) {
+    for (const auto& row : {_usernameInput, _passwordInput}) {
         row->input().addEventListener(Event::CHANGE, this, &LoginView::updateSubmitButton);
         submitOnEnter(row->input(), *_submitButton);
     }
@@ -38,8 +38,8 @@ void LoginView::setCredentialsSettings(const CredentialSettings& settings)
         if (stored && !stored->isEmpty())
             row.setText(*stored);
     };
-    fill(*_username, settings.credentials()->username());
-    fill(*_password, settings.credentials()->password());
+    fill(*_usernameInput, settings.credentials()->username());
+    fill(*_passwordInput, settings.credentials()->password());
     _rememberCredentialsCheckBox->setSelected(settings.saveCredentials());
     updateSubmitButton();
 }
@@ -66,12 +66,12 @@ bool LoginView::doDeinitialize()
 
 void LoginView::updateSubmitButton()
 {
-    _submitButton->setEnabled(!_username->text().isEmpty() && !_password->text().isEmpty());
+    _submitButton->setEnabled(!_usernameInput->text().isEmpty() && !_passwordInput->text().isEmpty());
 }
 
 void LoginView::submit()
 {
-    LoginHandler::instance().login(username(), _password->text(), *this);
+    LoginHandler::instance().login(username(), _passwordInput->text(), *this);
 }
 
 void LoginView::requestPasswordReset()

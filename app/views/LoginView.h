@@ -22,13 +22,13 @@ public:
     void onResultEventReceived(const ResultEvent& result) override;
 
 private:
-    QString username() const { return _username->text().toLower(); }
+    QString username() const { return _usernameInput->text().toLower(); }
     void updateSubmitButton();
     void submit();
     void requestPasswordReset();
 
-    std::shared_ptr<FormRow> _username = formRow(Keys::LOC_USERNAME, FormRow::Kind::Email);
-    std::shared_ptr<FormRow> _password = formRow(Keys::LOC_PASSWORD, FormRow::Kind::Password);
+    std::shared_ptr<FormRow> _usernameInput = formRow(Keys::LOC_USERNAME, FormRow::Kind::Email);
+    std::shared_ptr<FormRow> _passwordInput = formRow(Keys::LOC_PASSWORD, FormRow::Kind::Password);
     std::shared_ptr<LnFXCheckBox> _rememberCredentialsCheckBox;
     std::shared_ptr<LnFXTextButton> _submitButton;
 };

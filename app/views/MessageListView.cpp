@@ -45,16 +45,17 @@ MessageListView::MessageListView()
                 make<XGroup>(with::fill)
                     .holding({
                         buildList(),
-                        make<XLabel>(into(_information), with::leftDP(MARGIN_DP), with::rightDP(MARGIN_DP),
-                                     with::verticalCenter(0), with::mouseEnabled(false),
-                                     with::style("textAlign", TextAlign::Center),
+                        make<XLabel>(into(_messageListError), with::leftDP(MARGIN_DP),
+                                     with::rightDP(MARGIN_DP), with::verticalCenter(0),
+                                     with::mouseEnabled(false), with::style("textAlign", TextAlign::Center),
                                      with::style("color", OrvaneColorTheme::WHITE)),
-                        make<ColorAnimation>(into(_busyBar), with::fillWidth, with::height(toPX(4))),
+                        make<ColorAnimation>(into(_processAnimation), with::fillWidth, with::height(toPX(4))),
                     }),
                 _refreshBar,
                 _editBar,
             }));
-    _busyBar->setColors({OrvaneColorTheme::ORANGE, OrvaneColorTheme::WHITE, OrvaneColorTheme::LIGHT_BLUE});
+    _processAnimation->setColors(
+        {OrvaneColorTheme::ORANGE, OrvaneColorTheme::WHITE, OrvaneColorTheme::LIGHT_BLUE});
     setEditModeEnabled(false);
     stateChanged();
 }
@@ -92,19 +93,21 @@ std::shared_ptr<UIComponent> MessageListView::buildEditBar()
     bar->setRightGroupGapDP(8);
     bar->setRightGroupPercentWidth(100);
     bar->setLeftGroupPercentWidth(70);
+    const auto confirmButton = action(ResourceAccess::IMAGE_SELECT, [this] { setEditModeEnabled(false); });
+    const auto markRead =
+        action(ResourceAccess::IMAGE_MESSAGE_READ, [this] { changeMessageReadState(true); });
+    const auto markUnread =
+        action(ResourceAccess::IMAGE_MESSAGE_UNREAD, [this] { changeMessageReadState(false); });
+    const auto deleteTextMessage = action(ResourceAccess::IMAGE_DELETE, &MessageListView::deleteSelected);
     return bar.holding({
         make<XActionBarEntry>(with::entryType(XActionBarEntryType::LEFT))
             .holding({
-                action(ResourceAccess::IMAGE_SELECT, [this] { setEditModeEnabled(false); }),
+                confirmButton,
                 make<LnFXLabel>(into(_selectionCountLabel), with::color(OrvaneColorTheme::WHITE),
                                 with::fontWeight(FontWeight::Bold)),
             }),
         make<XActionBarEntry>(with::entryType(XActionBarEntryType::RIGHT))
-            .holding({
-                action(ResourceAccess::IMAGE_MESSAGE_READ, [this] { changeMessageReadState(true); }),
-                action(ResourceAccess::IMAGE_MESSAGE_UNREAD, [this] { changeMessageReadState(false); }),
-                action(ResourceAccess::IMAGE_DELETE, &MessageListView::deleteSelected),
-            }),
+            .holding({markRead, markUnread, deleteTextMessage}),
     });
 }
 
@@ -116,7 +119,7 @@ void MessageListView::stateChanged()
 void MessageListView::onInitialize(Event& notice)
 {
     Page::onInitialize(notice);
-    showInformation(localized(Keys::LOC_FETCHING_MESSAGES));
+    setMessageListErrorText(localized(Keys::LOC_FETCHING_MESSAGES));
     OrvaneManager::instance().addResultListener(this);
     getNewMessages();
 
@@ -155,7 +158,7 @@ void MessageListView::getNewMessages()
     // Whatever a held push announced, this fetch brings.
     _pushHeldBack = false;
     _heldPushTimer.stop();
-    _busyBar->setVisible(true);
+    _processAnimation->setVisible(true);
     _lastGetMessageTime = Clock::instance().now();
     _waitingForGetMessageResponse = true;
     _unansweredFetch = server().serverGetMessages(Session::username, Session::password);
@@ -177,7 +180,7 @@ void MessageListView::fetchHeldBackPush()
 void MessageListView::onResultEventReceived(const ResultEvent& result)
 {
     _waitingForGetMessageResponse = false;
-    _busyBar->setVisible(false);
+    _processAnimation->setVisible(false);
     const bool answersFetch = _unansweredFetch && ReplyWaiter::answers(*_unansweredFetch);
     if (answersFetch)
         _unansweredFetch.reset();
@@ -194,7 +197,7 @@ void MessageListView::onResultEventReceived(const ResultEvent& result)
 
 void MessageListView::showMessages(const TextMessageEvent& result)
 {
-    showInformation({});
+    setMessageListErrorText({});
     _messages->setSource({result.messages().begin(), result.messages().end()});
     if (data().isNumber()) {
         _messageList->dataGroup()->setVerticalScrollPosition(data().as<double>());
@@ -205,15 +208,15 @@ void MessageListView::showMessages(const TextMessageEvent& result)
 void MessageListView::showFetchFailure(const ResultEvent& result)
 {
     logger().error("get messages failed: {0}", result);
-    showInformation(_messages->length() == 0 ? localized(Keys::LOC_MESSAGE_LIST_VIEW_GET_MESSAGES_FAILED)
-                                             : QString());
+    setMessageListErrorText(
+        _messages->length() == 0 ? localized(Keys::LOC_MESSAGE_LIST_VIEW_GET_MESSAGES_FAILED) : QString());
     showError(Keys::LOC_FETCHING_MESSAGES_FAILED);
 }
 
-void MessageListView::showInformation(const QString& text)
+void MessageListView::setMessageListErrorText(const QString& text)
 {
-    _information->setText(text);
-    _information->setVisible(!text.isEmpty());
+    _messageListError->setText(text);
+    _messageListError->setVisible(!text.isEmpty());
 }
 
 void MessageListView::onRowChosen(IndexChangeEvent& event)

@@ -39,7 +39,8 @@ private:
     void fetchHeldBackPush();
     void showMessages(const TextMessageEvent& result);
     void showFetchFailure(const ResultEvent& result);
-    void showInformation(const QString& text);
+    /// The text over the list, which shows while it is not empty.
+    void setMessageListErrorText(const QString& text);
 
     void onRowChosen(IndexChangeEvent& event);
     void onLongPress();
@@ -51,8 +52,8 @@ private:
     const std::shared_ptr<ArrayCollection> _messages = std::make_shared<ArrayCollection>();
     const std::shared_ptr<TileLayout> _tileLayout = std::make_shared<TileLayout>();
     std::shared_ptr<List> _messageList;
-    std::shared_ptr<ColorAnimation> _busyBar;
-    std::shared_ptr<XLabel> _information;
+    std::shared_ptr<ColorAnimation> _processAnimation;
+    std::shared_ptr<XLabel> _messageListError;
     std::shared_ptr<UIComponent> _refreshBar;
     std::shared_ptr<UIComponent> _editBar;
     std::shared_ptr<LnFXLabel> _selectionCountLabel;

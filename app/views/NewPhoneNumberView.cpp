@@ -18,7 +18,8 @@ NewPhoneNumberView::NewPhoneNumberView() : Page(Keys::LOC_PHONE_NUMBER_TITLE, Re
     for (const Country& country : COUNTRYS)
         countries->addItem(country.name);
 
-    const auto next = button(Emphasis::Primary, Keys::LOC_NEXT, this, &NewPhoneNumberView::addPhoneNumber);
+    const auto sendPhoneNoButton =
+        button(Emphasis::Primary, Keys::LOC_NEXT, this, &NewPhoneNumberView::addPhoneNumber);
     setColumn({
         heading(Keys::LOC_NEW_PHONE_NUMBER_VIEW_HEADING),
         paragraph(localized(Keys::LOC_NEW_PHONE_NUMBER_VIEW_DESCRIPTION)),
@@ -26,11 +27,11 @@ NewPhoneNumberView::NewPhoneNumberView() : Page(Keys::LOC_PHONE_NUMBER_TITLE, Re
                            on(Event::CHANGE, this, &NewPhoneNumberView::showDialingCode)),
         make<XHGroup>(with::fillWidth, with::gapDP(8)).holding({_countryCode, _phoneNoInput}),
         space(4),
-        next,
+        sendPhoneNoButton,
         button(Emphasis::Secondary, Keys::LOC_CANCEL, this, restartingAt<FirstStartView>()),
     });
     _countryCode->setWidth(toPX(80));
-    submitOnEnter(*_phoneNoInput, *next);
+    submitOnEnter(*_phoneNoInput, *sendPhoneNoButton);
     _countrySelectionComboBox->setSelectedIndex(countryIndexFor(Locale::current().region()));
 }
 

@@ -15,22 +15,24 @@ RegistrationView::RegistrationView()
         .action = Keys::LOC_REGISTRATION_REGISTER_BUTTON,
     })
 {
-    setForm({_firstName, _lastName, _email, _password, _password2, _street, _zip});
+    setForm({_firstNameTextField, _lastNameTextField, _emailTextField, _passwordTextField,
+             _password2TextField, _streetTextField, _zipTextField});
 }
 
 bool RegistrationView::check()
 {
-    const bool emailValid = _email->markValid(Utils::emailValid(_email->text()));
+    const bool emailValid = _emailTextField->markValid(Utils::emailValid(_emailTextField->text()));
     return AccountForm::check() && emailValid;
 }
 
 void RegistrationView::submit()
 {
     lock();
-    Session::username = _email->trim().toLower();
-    Session::password = _password->text();
-    await(server().serverRegisterAccount(Session::username, Session::password, _firstName->trim(),
-                                         _lastName->trim(), _zip->trim(), _street->trim()));
+    Session::username = _emailTextField->trim().toLower();
+    Session::password = _passwordTextField->text();
+    await(server().serverRegisterAccount(Session::username, Session::password, _firstNameTextField->trim(),
+                                         _lastNameTextField->trim(), _zipTextField->trim(),
+                                         _streetTextField->trim()));
 }
 
 void RegistrationView::onResultEventReceived(const ResultEvent& result)

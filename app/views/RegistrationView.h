@@ -16,7 +16,8 @@ private:
     bool check() override;
     void submit() override;
 
-    const std::shared_ptr<FormRow> _email = formRow(Keys::LOC_REGISTRATION_VIEW_EMAIL, FormRow::Kind::Email);
+    const std::shared_ptr<FormRow> _emailTextField =
+        formRow(Keys::LOC_REGISTRATION_VIEW_EMAIL, FormRow::Kind::Email);
 };
 
 } // namespace orvane
