@@ -22,6 +22,9 @@ const std::shared_ptr<WaitingPopupPlugin>& PopupManager::WAITING_POPUP_PLUGIN()
 void PopupManager::showPopup(std::shared_ptr<LnFMessagePopup> popup, GenericView& parent, bool centered,
                              bool closeOnTap)
 {
+    // Such a screen would never show the popup, nor say when it goes.
+    if (parent.isLeavingStage() || parent.hasLeftStage())
+        return;
     const auto guard = parent.keepAlive();
     closeCurrentPopup();
     // A listener may have shown one of its own. Announcing the end of that would only ask for another.

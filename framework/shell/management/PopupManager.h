@@ -30,7 +30,8 @@ public:
     /// The one plug-in of all waiting popups. The colour theme must be set up before its first use.
     static const std::shared_ptr<WaitingPopupPlugin>& WAITING_POPUP_PLUGIN();
 
-    /// With `closeOnTap`, any tap on the overlay or the popup that no control consumes closes it.
+    /// With `closeOnTap`, any tap on the overlay or the popup that no control consumes closes it. A screen
+    /// that is leaving the stage, or has left it, gets no popup, and the current one stays.
     void showPopup(std::shared_ptr<LnFMessagePopup> popup, GenericView& parent, bool centered = true,
                    bool closeOnTap = true);
     void closeCurrentPopup();

@@ -47,6 +47,9 @@ public:
     /// False closes no popup but the waiting one.
     void showWaitingPopup(bool show);
 
+    /// It has been on the stage, and is no longer.
+    bool hasLeftStage() const { return _onAddedToStageCalled && !stage(); }
+
     bool popupLayerActive() const { return _popupLayerActive; }
     /// For the PopupManager: shows the overlay, and keeps all input from the content.
     void setPopupLayerActive(bool active);

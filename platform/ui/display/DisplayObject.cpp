@@ -256,6 +256,15 @@ bool DisplayObject::isShowing() const
     return _stage && _item->isVisible();
 }
 
+bool DisplayObject::isLeavingStage() const
+{
+    for (const DisplayObject* object = this; object; object = object->_parent) {
+        if (object->_leaving)
+            return true;
+    }
+    return false;
+}
+
 void DisplayObject::setAlpha(double alpha)
 {
     _alpha = alpha;

@@ -95,6 +95,8 @@ public:
     virtual void setVisible(bool visible);
     /// On the stage, and visible with all its ancestors.
     bool isShowing() const;
+    /// While it or an ancestor is being told of REMOVED_FROM_STAGE.
+    bool isLeavingStage() const;
     double alpha() const { return _alpha; }
     virtual void setAlpha(double alpha);
 

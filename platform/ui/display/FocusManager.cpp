@@ -51,6 +51,9 @@ void FocusManager::setFocus(DisplayObject* object, bool byKeyboard)
         QGuiApplication::inputMethod()->commit();
         object = next.get();
     }
+    // The mark would go with the object, and be freed with it.
+    if (object && (object->stage() != &_stage || object->isLeavingStage()))
+        return;
     DisplayObject* former = focus();
     if (object == former)
         return;

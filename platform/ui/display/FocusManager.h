@@ -13,7 +13,7 @@ public:
     explicit FocusManager(Stage& stage);
 
     DisplayObject* focus() const { return _focus.get(); }
-    /// Null leaves nothing focused.
+    /// Null leaves nothing focused. An object that is not on this stage, or is leaving it, is refused.
     void setFocus(DisplayObject* object, bool byKeyboard = false);
     /// To the next or previous object that is `tabEnabled`, in the order of the display list, and round
     /// again.

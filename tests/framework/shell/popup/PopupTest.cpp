@@ -185,6 +185,47 @@ TEST_F(Popups, AreFreedWithAScreenThatLeavesFromTheirOwnHandler)
     EXPECT_FALSE(Frames::instance().isFramePending());
 }
 
+TEST_F(Popups, GiveTheFocusBackToNothingThatLeavesWithTheirScreen)
+{
+    open(typeOf<Second>());
+    screen.key(Qt::Key_Tab);
+    ASSERT_TRUE(view().button->hasFocus());
+    view().showInfoPopup("Bye");
+    int focused = 0;
+    view().button->addEventListener(FocusEvent::FOCUS_IN, [&] { ++focused; });
+    const Weak<View> second = &view();
+
+    app->navigator()->popView();
+    screen.settle();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(focused, 0);
+    screen.key(Qt::Key_Tab);
+    EXPECT_TRUE(view().button->hasFocus());
+}
+
+TEST_F(Popups, AreNotShownOnAScreenThatIsLeavingOrHasLeft)
+{
+    QStringList changes;
+    popups.addEventListener(PopupManagerEvent::TYPE_POPUP_CHANGED, [&](PopupManagerEvent& event) {
+        changes << (event.popup() ? event.popup()->messageText() : "closed");
+    });
+    open(typeOf<Second>());
+    const auto second = shared(&view());
+    second->addEventListener(DisplayObject::REMOVED_FROM_STAGE,
+                             [&leaving = *second] { leaving.showInfoPopup("leaving"); });
+    app->showPreviousView();
+    second->showInfoPopup("still here");
+    screen.settle();
+    second->showInfoPopup("gone");
+    EXPECT_FALSE(popups.currentPopup());
+
+    app->showNextView(typeOf<Third>());
+    view().showInfoPopup("arriving");
+    screen.settle();
+    EXPECT_TRUE(screen.shows("arriving"));
+    EXPECT_THAT(changes, ElementsAre("still here", "closed", "arriving"));
+}
+
 TEST_F(Popups, AreAnsweredFromTheKeyboardWhichThenReturnsToItsControl)
 {
     bool refused = false;
