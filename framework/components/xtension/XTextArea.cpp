@@ -49,6 +49,11 @@ void XTextArea::setColor(Rgb color)
     applyColors();
 }
 
+Rgb XTextArea::color() const
+{
+    return SystemResources::DevInfo().isIOSDevice() ? _field->textColor() : _colors.textColor();
+}
+
 void XTextArea::applyColors()
 {
     if (!SystemResources::DevInfo().isIOSDevice())

@@ -21,8 +21,9 @@ public:
     int textLength() const { return _textLength; }
     void setTextLength(int length);
 
-    /// Except on iOS, a filter gives the text its colour, and these read the red that it starts from.
-    Rgb color() const { return _field->textColor(); }
+    /// The colour that the text shows in.
+    Rgb color() const;
+    /// Except on iOS, a filter gives the text its colour, and this reads the red that it starts from.
     Rgb textColor() const { return _field->textColor(); }
     virtual void setColor(Rgb color);
     /// Past the filter.
@@ -36,7 +37,7 @@ public:
     /// In the next frame, and only when editable.
     void setFocus() override;
 
-    // The format of the present text: `setText` goes back to the one that the box was built with.
+    // The format of the text, also of a text that is set later.
 
     int fontSize() const { return static_cast<int>(format().size); }
     int fontSizeDP() const { return toDP(fontSize()); }
@@ -113,6 +114,7 @@ private:
         TextFormat changed = format();
         changed.*property = value;
         _host->setTextFormat(changed);
+        _field->setDefaultTextFormat(changed);
         _field->setTextFormat(changed);
     }
     void applyColors();

@@ -44,7 +44,8 @@ bool XTextAreaContainer::doDeinitialize()
 {
     if (!XDisplayObjectContainer::doDeinitialize())
         return false;
-    if (auto* application = parentApplication<ICustomViewNavigatorApplication>(*this);
+    // Through the one that it kept, since after a removal the container has no application above it.
+    if (auto* application = dynamic_cast<ICustomViewNavigatorApplication*>(_application.get());
         application && _softKeyboardShown)
         application->invalidateProperties();
     if (_keyboardStage) {
@@ -64,8 +65,12 @@ TextField* XTextAreaContainer::field() const
 void XTextAreaContainer::onSoftKeyboard(SoftKeyboardEvent& event)
 {
     _softKeyboardShown = event.is(SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE);
-    if (!_softKeyboardShown && field() && field()->hasFocus())
-        stage()->focusManager().setFocus(nullptr);
+    if (!_softKeyboardShown) {
+        // The user sent the keyboard away: a resize that is under way must not bring it back.
+        _setFocus = false;
+        if (field() && field()->hasFocus())
+            stage()->focusManager().setFocus(nullptr);
+    }
     handleKeyboardChange();
 }
 

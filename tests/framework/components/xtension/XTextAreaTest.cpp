@@ -34,7 +34,9 @@ TEST(XTextArea, ShowsItsTextAndSelectionInTheColoursGiven)
 {
     ThemedScreen screen(SCALE_2);
     const auto area = screen.show(makeArea());
-    EXPECT_EQ(area->color(), 0xFF0000);
+    EXPECT_EQ(area->textColor(), 0xFF0000);
+    area->setColor(area->color());
+    EXPECT_EQ(area->color(), 0x282828);
     const auto& filter = dynamic_cast<ColorMatrixFilter&>(*area->textField()->filters().at(0));
     EXPECT_THAT(filter.parameters()[0], ElementsAre(-215.0 / 255, (0xEB - 0x28) / 255.0, 0, 0, 255));
     EXPECT_THAT(colorsOf(screen, *area), testing::IsSupersetOf({0x282828, 0x00FF00}));
@@ -55,21 +57,27 @@ TEST(XTextArea, NeedsNoFilterOnIOS)
     EXPECT_THAT(colorsOf(screen, *area), Contains(0x282828));
 }
 
-TEST(XTextArea, KeepsTheHeightAndTheDefaultFormatThatItWasBuiltWith)
+TEST(XTextArea, KeepsTheHeightThatItWasBuiltWithAndTheFormatThatItIsGiven)
 {
     ThemedScreen screen;
     const auto area = makeArea();
     const double oneLine = area->currentTextHeight();
     area->setFontSize(60);
     area->setItalic(true);
+    area->setBold(true);
+    area->setColor(0x0000FF);
     screen.show(area);
     EXPECT_EQ(area->height(), oneLine);
-    EXPECT_GT(area->currentTextHeight(), 60);
-    EXPECT_TRUE(area->textField()->textFormat().italic);
     EXPECT_FALSE(area->underline());
 
-    area->setText("new");
-    EXPECT_EQ(area->currentTextHeight(), oneLine);
+    for (const char* text : {"HIH", "new"}) {
+        area->setText(text);
+        screen.settle();
+        EXPECT_GT(area->currentTextHeight(), 60) << text;
+        EXPECT_TRUE(area->textField()->textFormat().italic) << text;
+        EXPECT_TRUE(area->textField()->textFormat().bold) << text;
+        EXPECT_THAT(colorsOf(screen, *area), Contains(0x0000FF)) << text;
+    }
 }
 
 TEST(XTextArea, ReportsWhatIsTyped)
@@ -171,12 +179,32 @@ TEST_F(XTextAreaInShell, KeepsTheFocusThroughAResizeAndLosesItWithTheSoftKeyboar
     EXPECT_FALSE(area->textField()->hasFocus());
 }
 
+TEST_F(XTextAreaInShell, LeavesADismissedKeyboardDismissedThoughAResizeIsUnderWay)
+{
+    keyboard.setShown(true);
+    screen.stage().setActualSize({400, 500});
+    stepFrame();
+    keyboard.setShown(false);
+    screen.settle();
+    EXPECT_TRUE(area->textField()->isShowing());
+    EXPECT_FALSE(area->textField()->hasFocus());
+    EXPECT_FALSE(keyboard.isRequested());
+}
+
 TEST_F(XTextAreaInShell, HasTheApplicationRevalidateWhenItLeavesUnderTheSoftKeyboard)
 {
+    const auto manual = makeArea();
+    manual->setAutoDestroy(false);
+    app->addElement(manual);
+    screen.settle();
     keyboard.setShown(true);
     const int before = app->revalidations;
     area->removeFromParent();
+    manual->removeFromParent();
     EXPECT_EQ(app->revalidations, before + 1);
+
+    manual->destroy();
+    EXPECT_EQ(app->revalidations, before + 2);
 }
 
 } // namespace
