@@ -7,6 +7,8 @@
 #include "framework/logic/FontManager.h"
 #include "platform/ui/core/Build.h"
 
+#include <cmath>
+
 namespace sarvint {
 
 inline int toPX(double dp)
@@ -16,6 +18,15 @@ inline int toPX(double dp)
 inline int toDP(double pixels)
 {
     return FontManager::PXtoDP(pixels);
+}
+/// No maximum stays no maximum, both ways.
+inline double limitToPX(double dp)
+{
+    return std::isinf(dp) ? dp : toPX(dp);
+}
+inline double limitToDP(double pixels)
+{
+    return std::isinf(pixels) ? pixels : toDP(pixels);
 }
 inline std::optional<double> anchorToPX(std::optional<double> dp)
 {
@@ -52,7 +63,7 @@ public:
     void setRightDP(std::optional<double> dp) { Base::setRight(anchorToPX(dp)); }
 };
 
-/// Place, size, the size's limits and the anchors.
+/// Place, size, the size's limits and the anchors. A missing maximum reads as infinity.
 template<class Base>
 class GeometryDP : public SizeDP<AnchorsDP<Base>> {
 public:
@@ -61,15 +72,15 @@ public:
     int xDP() const { return toDP(Base::x()); }
     int yDP() const { return toDP(Base::y()); }
     int minWidthDP() const { return toDP(Base::minWidth()); }
-    int maxWidthDP() const { return toDP(Base::maxWidth()); }
+    double maxWidthDP() const { return limitToDP(Base::maxWidth()); }
     int minHeightDP() const { return toDP(Base::minHeight()); }
-    int maxHeightDP() const { return toDP(Base::maxHeight()); }
+    double maxHeightDP() const { return limitToDP(Base::maxHeight()); }
     void setXDP(double dp) { Base::setX(toPX(dp)); }
     void setYDP(double dp) { Base::setY(toPX(dp)); }
     void setMinWidthDP(double dp) { Base::setMinWidth(toPX(dp)); }
-    void setMaxWidthDP(double dp) { Base::setMaxWidth(toPX(dp)); }
+    void setMaxWidthDP(double dp) { Base::setMaxWidth(limitToPX(dp)); }
     void setMinHeightDP(double dp) { Base::setMinHeight(toPX(dp)); }
-    void setMaxHeightDP(double dp) { Base::setMaxHeight(toPX(dp)); }
+    void setMaxHeightDP(double dp) { Base::setMaxHeight(limitToPX(dp)); }
 };
 
 /// The paddings and the gap. With `int` as Gap a fraction of a DP is cut off before the conversion.

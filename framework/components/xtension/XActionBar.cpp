@@ -2,6 +2,8 @@
 
 #include "platform/runtime/core/Error.h"
 
+#include <algorithm>
+
 namespace sarvint {
 
 XActionBar::XActionBar()
@@ -20,12 +22,14 @@ XActionBar::XActionBar()
 
 void XActionBar::setContent(Elements content)
 {
+    const auto isEntry = [](const auto& element) { return dynamic_cast<XActionBarEntry*>(element.get()); };
+    // Before anything changes, so that a refused list leaves the bar as it was.
+    if (content != Elements{_actionBarContent} && !std::ranges::all_of(content, isEntry))
+        throw ArgumentError("An action bar takes only XActionBarEntry elements.");
     if (!assemble({_actionBarContent}, content))
         return;
     for (const auto& element : content) {
-        const auto* entry = dynamic_cast<const XActionBarEntry*>(element.get());
-        if (!entry)
-            throw ArgumentError("An action bar takes only XActionBarEntry elements.");
+        const auto* entry = static_cast<const XActionBarEntry*>(element.get());
         if (entry->entryType() == XActionBarEntryType::LEFT && _left.active)
             setLeftContent(entry->wrappedContent());
         else if (entry->entryType() == XActionBarEntryType::RIGHT && _right.active)

@@ -22,7 +22,7 @@ LnFRadioButtonSkin::LnFRadioButtonSkin() : _selectorPadding(toPX(5))
     setMinWidth(toPX(TOUCH_SIZE_DP));
     setMinHeight(toPX(TOUCH_SIZE_DP));
     setContent({
-        make<LnFXLabel>(into(_label), asPart(this, "labelDisplay"), with::verticalCenter(0),
+        make<LnFXLabel>(into(_label), asPart(this, "label"), with::verticalCenter(0),
                         with::left(selectorHeight() + 3 * _selectorPadding), with::right(_selectorPadding)),
     });
     reportTruncation(*_label, this, [this](bool truncated) {
@@ -43,6 +43,11 @@ void LnFRadioButtonSkin::hostAttached()
     LnFXRadioButton* button = hostComponent();
     if (!button)
         return;
+    // The button looks for a part of another name, so the skin shows the label itself.
+    button->bindProperty("label", this, [this] {
+        if (const LnFXRadioButton* host = hostComponent())
+            _label->setText(host->label());
+    });
     for (const auto& notice :
          {BORDER_THICKNESS_CHANGED, BACKGROUND_COLOR_CHANGED, SELECTION_COLOR_CHANGED, BORDER_COLOR_CHANGED})
         button->addEventListener(notice, this, [this] { invalidateDisplayList(); });

@@ -2,7 +2,6 @@
 
 #include "framework/components/lnf/LnFXLabel.h"
 #include "framework/components/lnf/LnFXSimpleRect.h"
-#include "framework/components/lnf/configuration/LnFGUIConfigurationManager.h"
 #include "framework/components/lnf/skins/SkinSupport.h"
 #include "framework/components/xtension/XGroup.h"
 #include "framework/components/xtension/XImage.h"
@@ -41,14 +40,6 @@ Filters labelGlow()
                                               .blurY = 2,
                                               .strength = 10,
                                               .quality = QUALITY_MEDIUM})};
-}
-
-/// What a rectangle is filled with when nobody gives it a colour.
-Value registeredFill()
-{
-    const auto setup =
-        LnFGUIConfigurationManager::instance().getConfigurationForClass(typeOf<LnFXSimpleRect>());
-    return setup ? setup->getValueFor(LnFXSimpleRect::CFG_KEY_BACKGROUND_COLOR) : Value();
 }
 
 struct StyleRule {
@@ -143,12 +134,10 @@ void LnFXButtonSkin::styleChanged(StyleName name)
 
 void LnFXButtonSkin::updateBackground()
 {
+    // Where the button has no colour the rectangle keeps to its own configuration.
     const UIComponent* host = hostComponent();
-    if (!host)
-        return;
-    const Value styled = host->getStyle("backgroundColor");
-    if (const Value fill = styled.isNull() ? registeredFill() : styled; !fill.isNull())
-        _bgrRect->setBgrColor(shadedForState(*this, fill.as<Rgb>()));
+    if (const auto fill = host ? host->style<std::optional<Rgb>>("backgroundColor") : std::nullopt)
+        _bgrRect->setBgrColor(shadedForState(*this, *fill));
 }
 
 void LnFXButtonSkin::updateContent()

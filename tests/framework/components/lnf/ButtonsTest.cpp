@@ -113,6 +113,15 @@ TEST(LnFXButtonSkin, WithoutAColourItHasThatOfTheRegisteredRectangle)
     button->setSkinClass<LnFXButtonSkin>();
     screen.show(button);
     EXPECT_EQ(screen.pixel(20, 30), 0xC80000u);
+
+    // What the registry holds now reaches new rectangles, not those shown already, whatever state they enter.
+    const auto rebuilt = std::make_shared<AbstractGUICfg>();
+    rebuilt->setValueFor(LnFXSimpleRect::CFG_KEY_BACKGROUND_COLOR, 0x0000C8);
+    LnFGUIConfigurationManager::instance().setConfigurationForClass(typeOf<LnFXSimpleRect>(), rebuilt);
+    screen.press({20, 30});
+    EXPECT_EQ(screen.pixel(20, 30), 0xC80000u);
+    screen.release();
+    EXPECT_EQ(screen.pixel(20, 30), 0xC80000u);
 }
 
 } // namespace

@@ -30,7 +30,11 @@ TEST(XActionBar, TheLastEntryOfAnActivatedSideWins)
     EXPECT_EQ(bar->leftGroup().elements(), left);
     EXPECT_EQ(bar->rightGroup().elements(), right);
     EXPECT_EQ(bar->actionBarContent()->elementAt(0), &bar->bgrRect());
-    EXPECT_THROW(bar->setContent({box()}), ArgumentError);
+
+    const Elements shown = bar->actionBarContent()->elements();
+    EXPECT_THROW(bar->setContent({entry(XActionBarEntryType::LEFT, {box()}), box()}), ArgumentError);
+    EXPECT_EQ(bar->actionBarContent()->elements(), shown);
+    EXPECT_EQ(bar->leftGroup().elements(), left);
 }
 
 TEST(LnFXActionBar, ItsSetupAndItsOwnValuesPlaceTheControls)

@@ -1,7 +1,9 @@
 #include "framework/components/lnf/LnFXCheckBox.h"
+#include "framework/components/lnf/LnFXLabel.h"
 #include "framework/components/lnf/LnFXRadioButton.h"
 #include "framework/components/lnf/LnFXToggleSwitch.h"
 #include "framework/components/lnf/configuration/setups/LnFXToggleSwitchCfg.h"
+#include "framework/components/lnf/skins/LnFRadioButtonSkin.h"
 #include "platform/ui/controls/Label.h"
 #include "tests/support/ThemedScreen.h"
 
@@ -66,6 +68,13 @@ TEST(LnFXRadioButton, DrawsARingAroundADiscThatShowsTheSelection)
     button->setBorderWeightDP(0);
     screen.settle();
     EXPECT_EQ(screen.pixel(6, 24), 0xFF00FFu);
+
+    auto& skin = dynamic_cast<LnFRadioButtonSkin&>(*button->skin());
+    EXPECT_EQ(skin.part("label"), &skin.label());
+    button->setLabel("Short");
+    screen.settle();
+    EXPECT_EQ(skin.label().text(), "Short");
+    EXPECT_TRUE(screen.shows("Short"));
 }
 
 TEST(LnFXToggleSwitch, ItsSkinHearsOnceOfAConfigurationAndThenOfEachStyle)

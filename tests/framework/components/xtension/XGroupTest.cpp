@@ -63,6 +63,31 @@ TEST(DPTwins, RoundBothWaysAndPassAMissingAnchor)
     EXPECT_EQ(make<XHorizontalLayout>(with::gapDP(2.7))->gap(), 4);
 }
 
+TEST(DPTwins, ReadNoMaximumAsUnlimitedSoThatItCanBeWrittenBack)
+{
+    ThemedScreen screen(SCALE_1_5);
+    struct Limit {
+        std::function<double(const XVGroup&)> pixels, read;
+        std::function<void(XVGroup&, double)> write;
+    };
+    for (const auto& [pixels, read, write] : {
+             Limit{&XVGroup::maxWidth, &XVGroup::maxWidthDP, &XVGroup::setMaxWidthDP},
+             Limit{&XVGroup::maxHeight, &XVGroup::maxHeightDP, &XVGroup::setMaxHeightDP},
+         }) {
+        const auto group = screen.show(make<XVGroup>(with::fill));
+        EXPECT_EQ(read(*group), INFINITY);
+        write(*group, read(*group));
+        screen.settle();
+        EXPECT_EQ(pixels(*group), INFINITY);
+        EXPECT_EQ(group->size(), screen.stage().size());
+
+        write(*group, 10.4);
+        EXPECT_EQ(pixels(*group), 16);
+        EXPECT_EQ(read(*group), 11);
+        screen.stage().removeAllElements();
+    }
+}
+
 TEST(XGroup, PaintsItsBackgroundOnlyWhenAskedTo)
 {
     ThemedScreen screen;
