@@ -1,5 +1,6 @@
 #include "framework/components/lnf/LnFXSimpleRect.h"
 #include "framework/components/lnf/LnFXTextButton.h"
+#include "framework/components/lnf/configuration/LnFGUIConfigurationManager.h"
 #include "framework/components/xtension/XAppMenuEntry.h"
 #include "framework/components/xtension/XImage.h"
 #include "framework/shell/animation/LoadAnimation.h"
@@ -7,6 +8,8 @@
 #include "framework/shell/popup/YesNoPopupPlugin.h"
 #include "platform/ui/text/SoftKeyboardEvent.h"
 #include "tests/framework/shell/ShellFixture.h"
+
+#include <set>
 
 using namespace rig;
 
@@ -128,6 +131,28 @@ TEST_F(Popups, ShowWhatTheirKindCallsFor)
     popup->dispatchEvent(SoftKeyboardEvent(SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE));
     screen.settle();
     EXPECT_EQ(popup->y(), 0);
+}
+
+TEST_F(Popups, ColourTheirTextsAsASetupThatTheAppRegistersSays)
+{
+    const auto setup = std::make_shared<AbstractGUICfg>();
+    setup->setValueFor(LnFMessagePopup::CFG_KEY_HEADER_TEXT_COLOR, 0x00C800);
+    setup->setValueFor(LnFMessagePopup::CFG_KEY_LABEL_TEXT_COLOR, 0xC800C8);
+    LnFGUIConfigurationManager::instance().setConfigurationForClass(typeOf<LnFMessagePopup>(), setup);
+    view().showInfoPopup("Careful");
+    screen.settle();
+
+    const auto colorsOf = [&](const QString& text) {
+        const QImage image = screen.image().copy(screen.find(text).stageBounds().toRect());
+        std::set<Rgb> colors;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                colors.insert(image.pixel(x, y) & RGB_MASK);
+        }
+        return colors;
+    };
+    EXPECT_THAT(colorsOf("Information"), Contains(0x00C800));
+    EXPECT_THAT(colorsOf("Careful"), Contains(0xC800C8));
 }
 
 TEST_F(Popups, ScrollAMessageThatIsTooLongForTheScreen)
