@@ -134,10 +134,15 @@ void LnFXButtonSkin::styleChanged(StyleName name)
 
 void LnFXButtonSkin::updateBackground()
 {
-    // Where the button has no colour the rectangle keeps to its own configuration.
     const UIComponent* host = hostComponent();
-    if (const auto fill = host ? host->style<std::optional<Rgb>>("backgroundColor") : std::nullopt)
-        _bgrRect->setBgrColor(shadedForState(*this, *fill));
+    if (!host)
+        return;
+    auto fill = host->style<std::optional<Rgb>>("backgroundColor");
+    // Where the button has no colour, a press shades the one that the rectangle's configuration gave it.
+    if (!fill && !_restingFill && shadedForState(*this, _bgrRect->bgrColor()) != _bgrRect->bgrColor())
+        _restingFill = _bgrRect->bgrColor();
+    if (const auto base = fill ? fill : _restingFill)
+        _bgrRect->setBgrColor(shadedForState(*this, *base));
 }
 
 void LnFXButtonSkin::updateContent()

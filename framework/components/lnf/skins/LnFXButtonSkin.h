@@ -46,6 +46,8 @@ private:
     void updateContent();
 
     std::shared_ptr<LnFXSimpleRect> _bgrRect;
+    /// The rectangle's own colour, kept at the first press of a button that has none.
+    std::optional<Rgb> _restingFill;
     std::shared_ptr<XImage> _bgrImage;
     std::shared_ptr<XHGroup> _content;
     std::shared_ptr<XHGroup> _iconGroup;

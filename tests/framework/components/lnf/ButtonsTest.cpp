@@ -4,6 +4,7 @@
 #include "framework/components/lnf/LnFXTextButton.h"
 #include "framework/components/lnf/configuration/LnFGUIConfigurationManager.h"
 #include "framework/components/lnf/skins/LnFXButtonSkin.h"
+#include "framework/logic/basics/ColorUtils.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/ThemedScreen.h"
 
@@ -114,13 +115,19 @@ TEST(LnFXButtonSkin, WithoutAColourItHasThatOfTheRegisteredRectangle)
     screen.show(button);
     EXPECT_EQ(screen.pixel(20, 30), 0xC80000u);
 
-    // What the registry holds now reaches new rectangles, not those shown already, whatever state they enter.
+    // What the registry holds now reaches new rectangles, not those shown already, whatever state they enter;
+    // a press shades the colour that the rectangle has.
     const auto rebuilt = std::make_shared<AbstractGUICfg>();
     rebuilt->setValueFor(LnFXSimpleRect::CFG_KEY_BACKGROUND_COLOR, 0x0000C8);
     LnFGUIConfigurationManager::instance().setConfigurationForClass(typeOf<LnFXSimpleRect>(), rebuilt);
     screen.press({20, 30});
-    EXPECT_EQ(screen.pixel(20, 30), 0xC80000u);
+    EXPECT_EQ(screen.pixel(20, 30), ColorUtils::darkenColor(0xC80000, 25));
     screen.release();
+    advance(200ms);
+    screen.settle();
+    EXPECT_EQ(screen.pixel(20, 30), ColorUtils::darkenColor(0xC80000, 7));
+    screen.moveTo({300, 300});
+    screen.settle();
     EXPECT_EQ(screen.pixel(20, 30), 0xC80000u);
 }
 
