@@ -75,8 +75,14 @@ void TextMessageEvent::readFromURLRequestEvent(const XmlElement& reply)
     const auto list = reply.child("textMessages");
     if (!list)
         throw XmlError("The reply has no textMessages");
-    for (const XmlElement& element : list->children("textMessage"))
-        _messages.push_back(std::make_shared<TextMessage>(readMessage(element)));
+    // A message's part of the document is freed as soon as the message is read, so that the document and the
+    // messages are never both whole.
+    for (auto element = list->child("textMessage"); element;) {
+        _messages.push_back(std::make_shared<TextMessage>(readMessage(*element)));
+        auto next = element->nextSibling("textMessage");
+        element->remove();
+        element = std::move(next);
+    }
 }
 
 } // namespace orvane

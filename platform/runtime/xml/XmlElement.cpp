@@ -142,6 +142,30 @@ std::vector<XmlElement> XmlElement::descendants(const char* name) const
     return found;
 }
 
+std::optional<XmlElement> XmlElement::nextSibling(const char* name) const
+{
+    if (auto* sibling = firstElementFrom(Node(_node).next_sibling(), name))
+        return XmlElement(_document, sibling);
+    return std::nullopt;
+}
+
+void XmlElement::remove()
+{
+    // Leaf by leaf, since pugixml would free a subtree by recursion, which a deep one would not survive.
+    const Node top(_node);
+    Node node = top;
+    while (true) {
+        while (node.first_child())
+            node = node.first_child();
+        Node parent = node.parent();
+        const bool isTop = node == top;
+        parent.remove_child(node);
+        if (isTop)
+            return;
+        node = parent;
+    }
+}
+
 XmlElement XmlElement::appendChild(const QString& name)
 {
     return {_document, Node(_node).append_child(qUtf8Printable(name)).internal_object()};

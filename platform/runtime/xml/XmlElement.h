@@ -59,6 +59,13 @@ public:
     Children children(const char* name = nullptr) const;
     /// The elements of that name at any depth below this one, in document order.
     std::vector<XmlElement> descendants(const char* name) const;
+    /// The first later sibling element of that name, or of any.
+    std::optional<XmlElement> nextSibling(const char* name = nullptr) const;
+
+    /// Takes the element out of its document and frees its part of the document, so that a long document
+    /// that is read once can shrink while it is read. This handle, its copies and those of everything below
+    /// it must not be used afterwards.
+    void remove();
 
     XmlElement appendChild(const QString& name);
     /// Replaces an attribute of the same name.

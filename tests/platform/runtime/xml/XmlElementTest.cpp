@@ -2,7 +2,31 @@
 
 #include "tests/support/Testing.h"
 
+#include <pugixml.hpp>
+
 using namespace rig;
+
+namespace {
+
+// pugixml takes its memory from these, so they tell how much of the documents it holds.
+std::size_t heldByDocuments = 0;
+
+void* allocate(std::size_t size)
+{
+    auto* block = static_cast<std::size_t*>(std::malloc(size + sizeof(std::max_align_t)));
+    *block = size;
+    heldByDocuments += size;
+    return reinterpret_cast<std::max_align_t*>(block) + 1;
+}
+
+void deallocate(void* memory)
+{
+    auto* block = reinterpret_cast<std::size_t*>(static_cast<std::max_align_t*>(memory) - 1);
+    heldByDocuments -= *block;
+    std::free(block);
+}
+
+} // namespace
 
 TEST(XmlElement, FindsChildrenByLocalNameAndOutlivesItsRoot)
 {
@@ -57,4 +81,33 @@ TEST(XmlElement, ReadsBackWhatItWrote)
     EXPECT_EQ(read.name(), "root");
     EXPECT_EQ(read.attribute("value"), awkward);
     EXPECT_EQ(read.child("label").value().attribute("name"), awkward);
+}
+
+TEST(XmlElement, FreesWhatIsRemovedWhileTheRestStays)
+{
+    pugi::set_memory_management_functions(allocate, deallocate);
+    {
+        const auto list =
+            XmlElement::parse("<list>" + QByteArray("<item><a>1</a><b>2</b></item>").repeated(5000)
+                              + "<other>kept</other><item/></list>");
+        const std::size_t whole = heldByDocuments;
+        int read = 0;
+        for (auto item = list.child("item"); item; ++read) {
+            auto next = item->nextSibling("item");
+            item->remove();
+            item = std::move(next);
+        }
+        EXPECT_EQ(read, 5001);
+        EXPECT_LT(heldByDocuments, whole / 10);
+        EXPECT_FALSE(list.child("item"));
+        EXPECT_EQ(list.childText("other"), "kept");
+
+        constexpr int depth = 200'000;
+        const auto deep = XmlElement::parse("<r>" + QByteArray("<a>").repeated(depth)
+                                            + QByteArray("</a>").repeated(depth) + "<z/></r>");
+        deep.child("a")->remove();
+        EXPECT_EQ(deep.child("z")->nextSibling(), std::nullopt);
+        EXPECT_EQ(deep.toUtf8(), "<r>\n  <z />\n</r>");
+    }
+    pugi::set_memory_management_functions(std::malloc, std::free);
 }
