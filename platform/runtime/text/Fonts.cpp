@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QResource>
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +12,17 @@
 namespace platform::fonts {
 namespace {
 
+/// The program's pages hold the font uncompressed, so Qt reads it from there and keeps no copy of its own.
+int addEmbeddedFont(const QString& path)
+{
+    return QFontDatabase::addApplicationFontFromData(QResource(path).uncompressedData());
+}
+
 QString loadFamily()
 {
-    QFontDatabase::addApplicationFont(":/fonts/Roboto-Bold.ttf");
-    const auto families = QFontDatabase::applicationFontFamilies(
-        QFontDatabase::addApplicationFont(":/fonts/Roboto-Regular.ttf"));
+    addEmbeddedFont(":/fonts/Roboto-Bold.ttf");
+    const auto families =
+        QFontDatabase::applicationFontFamilies(addEmbeddedFont(":/fonts/Roboto-Regular.ttf"));
     if (families.isEmpty())
         throw IOError("The embedded font cannot be loaded.");
     return families.first();
