@@ -56,9 +56,11 @@ QImage blurColumnsAndTranspose(const QImage& source, int radius)
 void blur(QImage& image, const Blur& blur, double scale)
 {
     const auto radius = [&](double width) { return std::max(qRound(width * scale / 2), 0); };
-    for (int pass = 0; pass < blur.quality; ++pass)
-        image =
-            blurColumnsAndTranspose(blurColumnsAndTranspose(image, radius(blur.blurY)), radius(blur.blurX));
+    // One step at a time, so that a large picture is never held more than twice.
+    for (int pass = 0; pass < blur.quality; ++pass) {
+        image = blurColumnsAndTranspose(image, radius(blur.blurY));
+        image = blurColumnsAndTranspose(image, radius(blur.blurX));
+    }
 }
 
 double reachOf(const Blur& blur)
