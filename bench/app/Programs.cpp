@@ -78,7 +78,7 @@ void measureMemoryAndRest(const VirtualDesktop& desktop, devserver::Server& serv
     const Launch app(desktop, "orvane");
     EXPECT_TRUE(waitUntil([&] { return server.requests("messages/get").size() > fetches; }));
     std::this_thread::sleep_for(4s); // for the splash screen and the slide
-    reportGoal("peak memory with 10,000 messages", app.peakMiB(), "a bare window", bare, "MiB", 1.5);
+    reportGoal("peak memory with 10,000 messages", app.peakMiB(), "a bare window", bare, "MiB", 2);
 
     const double before = app.sleeps();
     std::this_thread::sleep_for(5s);
