@@ -53,6 +53,15 @@ std::string textOf(Node element)
     return text;
 }
 
+/// pugixml frees a subtree by recursion, which is quick for a shallow one; a deep one has to go leaf by leaf.
+bool isShallow(Node top)
+{
+    struct DepthProbe final : pugi::xml_tree_walker {
+        bool for_each(Node&) override { return depth() < 64; }
+    } probe;
+    return top.traverse(probe);
+}
+
 struct ByteWriter final : pugi::xml_writer {
     void write(const void* data, std::size_t size) override
     {
@@ -151,8 +160,11 @@ std::optional<XmlElement> XmlElement::nextSibling(const char* name) const
 
 void XmlElement::remove()
 {
-    // Leaf by leaf, since pugixml would free a subtree by recursion, which a deep one would not survive.
     const Node top(_node);
+    if (isShallow(top)) {
+        Node(top.parent()).remove_child(top);
+        return;
+    }
     Node node = top;
     while (true) {
         while (node.first_child())
