@@ -268,13 +268,25 @@ bool DisplayObject::isLeavingStage() const
 void DisplayObject::setAlpha(double alpha)
 {
     _alpha = alpha;
-    _item->setOpacity(_alpha * _dimming);
+    updateOpacity();
 }
 
 void DisplayObject::setDimming(double factor)
 {
     _dimming = factor;
-    _item->setOpacity(_alpha * _dimming);
+    updateOpacity();
+}
+
+void DisplayObject::setCovered(bool covered)
+{
+    _covered = covered;
+    updateOpacity();
+}
+
+/// Qt draws no fully transparent item, nor its children.
+void DisplayObject::updateOpacity()
+{
+    _item->setOpacity(_covered ? 0 : _alpha * _dimming);
 }
 
 const DisplayObject::Effects& DisplayObject::effects() const

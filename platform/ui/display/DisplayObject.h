@@ -99,6 +99,9 @@ public:
     bool isLeavingStage() const;
     double alpha() const { return _alpha; }
     virtual void setAlpha(double alpha);
+    /// While something opaque covers it whole, it and its children are not drawn; they still take part in
+    /// layout and input, and count as showing.
+    void setCovered(bool covered);
 
     const ColorTransform& colorTransform() const;
     void setColorTransform(const ColorTransform& transform);
@@ -171,6 +174,7 @@ private:
     void restack(int from);
     void placeItem();
     void updateItemVisibility();
+    void updateOpacity();
     const Effects& effects() const;
     Effects& editEffects();
     void updateCompositor();
@@ -191,6 +195,7 @@ private:
     double _rotation = 0;
     double _alpha = 1;
     double _dimming = 1;
+    bool _covered = false;
     bool _visible = true;
     bool _leaving = false;
     bool _mouseEnabled = true;

@@ -33,8 +33,10 @@ void Application::sizeChanged(QSizeF former)
 
 void Application::enteringStage()
 {
-    if (_splashScreen)
+    if (_splashScreen) {
         _splashScreen->startDisplayTime();
+        _splashScreen->cover(*this);
+    }
     Group::enteringStage();
 }
 

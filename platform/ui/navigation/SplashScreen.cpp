@@ -37,6 +37,12 @@ void SplashScreen::enteredStage()
                                   {useCapture});
 }
 
+void SplashScreen::cover(DisplayObject& content)
+{
+    _covered = &content;
+    content.setCovered(true);
+}
+
 void SplashScreen::dismiss()
 {
     if (!stage())
@@ -45,6 +51,8 @@ void SplashScreen::dismiss()
         stage()->removeEventListeners(this);
         setMouseEnabled(false);
         setMouseChildren(false);
+        if (const auto covered = std::exchange(_covered, nullptr))
+            covered->setCovered(false);
         _fade.start(
             {.from = 1, .to = 0, .duration = FADE_DURATION}, [this](double alpha) { setAlpha(alpha); },
             [this] { removeFromParent(); });

@@ -34,6 +34,9 @@ private:
     friend class Application;
 
     void startDisplayTime() { _seenSince = Clock::instance().now(); }
+    /// Until the fade, what lies under the splash screen is not drawn: nobody would see it, and its
+    /// pictures and filters would take memory while the application starts.
+    void cover(DisplayObject& content);
     /// Fades out as soon as the minimum display time is over.
     void dismiss();
 
@@ -41,6 +44,7 @@ private:
     std::shared_ptr<Image> _image;
     Milliseconds _minimumDisplayTime{};
     Milliseconds _seenSince{};
+    Weak<DisplayObject> _covered;
     Timer _remaining;
     Tween _fade;
 };

@@ -37,6 +37,15 @@ public:
     Blue() : Page(0x0000FF) {}
 };
 
+/// Leaves the picture as it is, and counts how often it is asked to.
+class CountingFilter : public BitmapFilter {
+public:
+    double reach() const override { return 0; }
+    void apply(QImage&, double) const override { ++applied; }
+
+    mutable int applied = 0;
+};
+
 class ViewNavigatorTest : public testing::Test {
 protected:
     ViewNavigatorTest()
@@ -183,4 +192,26 @@ TEST_F(ViewNavigatorTest, StartsBehindTheSplashScreenWhichStaysForItsMinimumTime
     EXPECT_FALSE(shown);
     screen.key(Qt::Key_Tab);
     EXPECT_TRUE(page().control->hasFocus());
+}
+
+TEST_F(ViewNavigatorTest, DrawsNothingBehindTheSplashScreenUntilItFades)
+{
+    auto splash = std::make_shared<SplashScreen>(std::vector<SplashScreen::ImageSource>());
+    splash->setMinimumDisplayTime(1500ms);
+    application->setSplashScreen(std::move(splash));
+    application->showSplashScreen(screen.stage());
+    screen.stage().addElementAt(application, 0);
+    screen.stage().validateNow();
+    const auto filter = std::make_shared<CountingFilter>();
+    page().setFilters({filter});
+
+    advance(1400ms);
+    screen.settle();
+    EXPECT_EQ(filter->applied, 0);
+    EXPECT_EQ(screen.pixel(100, 500), 0x000000);
+
+    advance(200ms); // half way through the fade
+    EXPECT_THAT(screen.pixel(100, 500),
+                testing::AllOf(testing::Gt(0x000000), testing::Lt(0xFF0000))); // red through the black
+    EXPECT_GT(filter->applied, 0);
 }
