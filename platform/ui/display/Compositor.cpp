@@ -64,7 +64,7 @@ void Compositor::draw(QPainter* painter)
     // Qt has drawn the source with the object's opacity already.
     const double opacity = painter->opacity();
     painter->setOpacity(1);
-    painter->drawPixmap(origin, _result);
+    blit(*painter, origin, _result);
     painter->setOpacity(opacity);
     _painted = _object.sceneItem().mapRectToScene(QRectF(origin, _result.deviceIndependentSize()));
 }

@@ -3,7 +3,6 @@
 #include "platform/ui/display/Graphics.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QtMath>
 
 #include <algorithm>
@@ -75,6 +74,21 @@ double reachOf(const DropShadow& shadow)
                               + reachOf(Blur{shadow.blurX, shadow.blurY, shadow.quality});
 }
 
+/// The channels of one pixel times a, plus those of the other times b, over 255, rounded as Qt rounds.
+QRgb mix(QRgb one, unsigned a, QRgb other, unsigned b)
+{
+    unsigned redBlue = (one & 0xff00ff) * a + (other & 0xff00ff) * b;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    unsigned alphaGreen = ((one >> 8) & 0xff00ff) * a + ((other >> 8) & 0xff00ff) * b;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return alphaGreen | redBlue;
+}
+
+QRgb times(QRgb pixel, unsigned alpha)
+{
+    return mix(pixel, alpha, 0, 0);
+}
+
 void castShadow(QImage& image, const DropShadow& shadow, double scale)
 {
     const double angle = qDegreesToRadians(shadow.angle);
@@ -87,20 +101,23 @@ void castShadow(QImage& image, const DropShadow& shadow, double scale)
         const double density = std::min((shadow.inner ? 255 - cover : cover) * shadow.strength / 255, 1.0);
         shades[cover] = qPremultiply(toColor(shadow.color, density * shadow.alpha).rgba());
     }
-    for (QRgb& pixel : pixelsOf(shade))
-        pixel = shades[qAlpha(pixel)];
-
-    QPainter painter(&image);
-    if (shadow.inner)
-        painter.setCompositionMode(shadow.knockout || shadow.hideObject
-                                       ? QPainter::CompositionMode_SourceIn
-                                       : QPainter::CompositionMode_SourceAtop);
-    else if (shadow.knockout)
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOut);
-    else
-        painter.setCompositionMode(shadow.hideObject ? QPainter::CompositionMode_Source
-                                                     : QPainter::CompositionMode_DestinationOver);
-    painter.drawImage(0, 0, shade);
+    // Put together here: Qt would blend in these modes on the threads of its pool.
+    const auto put = [&](QRgb shade, QRgb object) {
+        const unsigned cover = qAlpha(object);
+        if (shadow.inner && (shadow.knockout || shadow.hideObject))
+            return times(shade, cover); // inside the object only
+        if (shadow.inner)
+            return mix(shade, cover, object, 255 - qAlpha(shade)); // on top of it
+        if (shadow.knockout)
+            return times(shade, 255 - cover); // outside it only
+        if (shadow.hideObject)
+            return shade;
+        return object + times(shade, 255 - cover); // behind it
+    };
+    const std::span<QRgb> objects = pixelsOf(image);
+    const std::span<QRgb> shadows = pixelsOf(shade);
+    for (std::size_t dot = 0; dot < objects.size(); ++dot)
+        objects[dot] = put(shades[qAlpha(shadows[dot])], objects[dot]);
 }
 
 DropShadow asShadow(const Glow& glow)

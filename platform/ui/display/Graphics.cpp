@@ -1,6 +1,8 @@
 #include "platform/ui/display/Graphics.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 
@@ -16,7 +18,70 @@ bool isPixelRect(const QPainterPath& path)
     return bounds == QRectF(bounds.toRect()) && path == rectPath(bounds);
 }
 
+void fillShape(QPainter& painter, const QPainterPath& path, const QBrush& fill)
+{
+    if (isPixelRect(path))
+        painter.fillRect(path.controlPointRect().toRect(), fill);
+    else
+        painter.fillPath(path, fill);
+}
+
+template<class Bitmap>
+void drawUnsmoothed(QPainter& painter, QPointF topLeft, const Bitmap& bitmap)
+{
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          smooth && painter.deviceTransform().type() > QTransform::TxTranslate);
+    if constexpr (std::is_same_v<Bitmap, QPixmap>)
+        painter.drawPixmap(topLeft, bitmap);
+    else
+        painter.drawImage(topLeft, bitmap);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
+/// Qt blends a translucent colour of many lines on the threads of its pool, but replaces dots on this one. On
+/// a transparent layer the two come to the same, and so does the layer blitted onto the device.
+bool needsLayer(const QPainter& painter, const QBrush& fill)
+{
+    return fill.style() == Qt::SolidPattern && (fill.color().alpha() < 255 || painter.opacity() < 1)
+           && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+void fillThroughLayer(QPainter& painter, const QPainterPath& path, const QColor& color)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const QRect dots = toDevice.mapRect(path.controlPointRect()).toAlignedRect();
+    if (dots.isEmpty())
+        return;
+    QImage layer(dots.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    QPainter onLayer(&layer);
+    onLayer.setRenderHints(painter.renderHints());
+    onLayer.setCompositionMode(QPainter::CompositionMode_Source);
+    onLayer.setOpacity(painter.opacity());
+    onLayer.setTransform(toDevice * QTransform::fromTranslate(-dots.left(), -dots.top()));
+    fillShape(onLayer, path, color);
+    onLayer.end();
+
+    painter.save();
+    const double ratio = painter.device()->devicePixelRatio();
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio)); // the device's own dots
+    painter.setOpacity(1);
+    drawUnsmoothed(painter, dots.topLeft(), layer);
+    painter.restore();
+}
+
 } // namespace
+
+void blit(QPainter& painter, QPointF topLeft, const QPixmap& bitmap)
+{
+    drawUnsmoothed(painter, topLeft, bitmap);
+}
+
+void blit(QPainter& painter, QPointF topLeft, const QImage& bitmap)
+{
+    drawUnsmoothed(painter, topLeft, bitmap);
+}
 
 QColor toColor(Rgb rgb, double alpha)
 {
@@ -113,10 +178,10 @@ bool Graphics::contains(QPointF point) const
 void Graphics::paint(QPainter& painter) const
 {
     for (const auto& [path, fill, stroke] : _shapes) {
-        if (isPixelRect(path))
-            painter.fillRect(path.controlPointRect().toRect(), fill);
+        if (needsLayer(painter, fill))
+            fillThroughLayer(painter, path, fill.color());
         else if (fill.style() != Qt::NoBrush)
-            painter.fillPath(path, fill);
+            fillShape(painter, path, fill);
         if (stroke.style() != Qt::NoPen)
             painter.strokePath(path, stroke);
     }

@@ -10,7 +10,9 @@
 #include <functional>
 #include <vector>
 
+class QImage;
 class QPainter;
+class QPixmap;
 
 namespace platform {
 
@@ -33,6 +35,11 @@ struct CornerRadii {
 QPainterPath rectPath(const QRectF& rect, const CornerRadii& radii = {});
 QPainterPath ellipsePath(const QRectF& rect);
 QPainterPath polygonPath(const QList<QPointF>& corners);
+
+/// Draws a bitmap at its own size. Where the painter only moves it, dot for dot: smoothing could change
+/// nothing there, but would make Qt blend on the threads of its pool instead of blitting on this one.
+void blit(QPainter& painter, QPointF topLeft, const QPixmap& bitmap);
+void blit(QPainter& painter, QPointF topLeft, const QImage& bitmap);
 
 /// The vector drawing of a display object. It stays until it is cleared; later shapes lie on top.
 class Graphics {

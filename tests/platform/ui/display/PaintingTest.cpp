@@ -1,0 +1,123 @@
+#include "tests/support/Screen.h"
+
+#include <QDir>
+
+using namespace rig;
+
+namespace {
+
+/// Those of Qt's pool, which its raster engine starts for large blends.
+int pooledThreads()
+{
+    int count = 0;
+    for (const QString& thread : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name("/proc/self/task/" + thread + "/comm");
+        count += name.open(QIODevice::ReadOnly) && name.readAll().startsWith("Thread (pooled)");
+    }
+    return count;
+}
+
+/// An opaque picture with a different colour on every dot, for blends to show their rounding on.
+QImage ground()
+{
+    QImage image(320, 240, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    }
+    return image;
+}
+
+TEST(Painting, ACachedTranslucentShapeWithAGlowIsPaintedOnTheCallingThread)
+{
+    Screen screen;
+    const auto page = screen.show(
+        make<Group>(with::width(500), with::height(900), with::style("backgroundColor", 0x103050)));
+    const auto bubble = std::make_shared<DisplayObject>();
+    bubble->graphics().fill(rectPath({0, 0, 400, 150}, CornerRadii::all(20)), toColor(0x4080C0, 0.7));
+    bubble->setCacheAsBitmap(true);
+    page->addChild(bubble);
+    screen.image();
+
+    const auto glow =
+        std::make_shared<GlowFilter>(Glow{.color = 0xFF8000, .blurX = 9, .blurY = 9, .strength = 8});
+    for (int frame = 0; frame < 6; ++frame) {
+        bubble->moveTo({10, 20.0 + 7 * frame});
+        bubble->setFilters(frame % 2 ? Filters{glow} : Filters());
+        bubble->graphics().clear();
+        bubble->graphics().fill(rectPath({0, 0, 400, 150.0 + frame}, CornerRadii::all(20)),
+                                toColor(0x4080C0, 0.7));
+        screen.image();
+    }
+    EXPECT_EQ(pooledThreads(), 0);
+}
+
+TEST(Painting, ATranslucentFillGivesTheDotsOfQtsOwnBlend)
+{
+    const std::vector<std::pair<QTransform, double>> placements{
+        {QTransform::fromTranslate(0.4, 0.7), 1},
+        {QTransform::fromTranslate(-30, 15), 0.6},
+        {QTransform::fromScale(1.5, 1.25), 1},
+        {QTransform().rotate(12), 0.8},
+    };
+    Graphics graphics([] {});
+    graphics.fill(rectPath({10.3, 20.6, 200, 120}, CornerRadii::all(16)), toColor(0x1E5AC8, 0.7));
+    graphics.fill(polygonPath({{40, 150}, {90, 150}, {65, 200}}), toColor(0xFF8000, 0.4));
+    graphics.fill(rectPath({220, 10, 60, 200}), toColor(0x00FF00, 0.5));
+    graphics.fill(ellipsePath({150, 40, 80, 80}), QColor(Qt::white));
+    for (const auto& [transform, opacity] : placements) {
+        QImage expected = ground();
+        QImage painted = expected;
+        const auto prepare = [&](QPainter& painter) {
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            painter.setTransform(transform);
+            painter.setOpacity(opacity);
+        };
+        QPainter byQt(&expected);
+        prepare(byQt);
+        for (const auto& shape : graphics.shapes()) {
+            if (shape.path.elementCount() == 5) // on whole pixels, which Qt fills without a rasteriser
+                byQt.fillRect(shape.path.controlPointRect().toRect(), shape.fill);
+            else
+                byQt.fillPath(shape.path, shape.fill);
+        }
+        byQt.end();
+        QPainter byGraphics(&painted);
+        prepare(byGraphics);
+        graphics.paint(byGraphics);
+        byGraphics.end();
+        EXPECT_TRUE(painted == expected) << transform.dx() << ' ' << transform.m11() << ' ' << opacity;
+    }
+}
+
+TEST(Painting, AShadowIsPutBehindOrAroundTheObjectAsQtWouldBlendIt)
+{
+    QImage object(120, 90, QImage::Format_ARGB32_Premultiplied);
+    object.fill(Qt::transparent);
+    QPainter drawing(&object);
+    drawing.setRenderHint(QPainter::Antialiasing);
+    drawing.fillPath(rectPath({20, 15, 70, 50}, CornerRadii::all(12)), toColor(0x3070B0, 0.7));
+    drawing.fillPath(ellipsePath({50, 30, 30, 30}), QColor(Qt::white));
+    drawing.end();
+    const DropShadow shadow{.distance = 6, .color = 0xFF8000, .blurX = 10, .blurY = 10, .strength = 3};
+    DropShadow alone = shadow;
+    alone.hideObject = true;
+    QImage shade = object;
+    DropShadowFilter(alone).apply(shade, 1);
+
+    for (const auto& [knockout, mode] : {std::pair{false, QPainter::CompositionMode_DestinationOver},
+                                         std::pair{true, QPainter::CompositionMode_SourceOut}}) {
+        QImage expected = object;
+        QPainter blending(&expected);
+        blending.setCompositionMode(mode);
+        blending.drawImage(0, 0, shade);
+        blending.end();
+        DropShadow cast = shadow;
+        cast.knockout = knockout;
+        QImage filtered = object;
+        DropShadowFilter(cast).apply(filtered, 1);
+        EXPECT_TRUE(filtered == expected) << knockout;
+    }
+}
+
+} // namespace
