@@ -416,7 +416,8 @@ void DisplayObject::repaint()
 {
     const QRectF painted = _graphics.bounds() | paintedBounds();
     _item->setBounds(_scrollOffset ? bounds() : painted);
-    _item->setFlag(QGraphicsItem::ItemHasNoContents, painted.isEmpty());
+    // Qt clips the repaints of a clipping item's children to it only when the item itself is painted.
+    _item->setFlag(QGraphicsItem::ItemHasNoContents, painted.isEmpty() && !_scrollOffset);
     if (!painted.isEmpty())
         _item->update();
     updateMaskedObjects();

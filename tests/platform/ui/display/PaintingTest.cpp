@@ -1,6 +1,8 @@
+#include "platform/ui/display/StageView.h"
 #include "tests/support/Screen.h"
 
 #include <QDir>
+#include <QPaintEvent>
 
 using namespace rig;
 
@@ -50,6 +52,31 @@ TEST(Painting, ACachedTranslucentShapeWithAGlowIsPaintedOnTheCallingThread)
         screen.image();
     }
     EXPECT_EQ(pooledThreads(), 0);
+}
+
+TEST(Painting, AScrollRepaintsNoMoreThanTheClippingGroup)
+{
+    struct Painted : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+        QRegion region;
+    } painted;
+    Screen screen;
+    const auto column = make<Group>(with::y(760), with::width(540), with::height(200));
+    for (int row = 0; row < 4; ++row)
+        column->addElement(make<Group>(with::y(100 * row), with::width(540), with::height(100),
+                                       with::style("backgroundColor", 0x203040 + row)));
+    column->setClipAndEnableScrolling(true);
+    screen.show(make<Group>(with::width(540), with::height(960), with::style("backgroundColor", 0xFFFFFF))
+                    .holding({column}));
+    screen.view().viewport()->installEventFilter(&painted);
+    column->setVerticalScrollPosition(30);
+    screen.settle();
+    EXPECT_EQ(painted.region.boundingRect().top(), 758) << "the rows above the group are not repainted";
 }
 
 TEST(Painting, ATranslucentFillGivesTheDotsOfQtsOwnBlend)
