@@ -17,6 +17,10 @@ public:
         show();
     }
 
+protected:
+    /// A drag repaints the whole window, which is the least that a program does that follows the finger.
+    void mouseMoveEvent(QMouseEvent*) override { viewport()->update(); }
+
 private:
     QGraphicsScene _scene;
 };

@@ -5,6 +5,15 @@
 
 namespace bench {
 
+/// A busy machine only ever adds time, so the least of several is the truest.
+inline double leastOf(int rounds, const std::function<double()>& measure)
+{
+    double least = INFINITY;
+    while (rounds-- > 0)
+        least = std::min(least, measure());
+    return least;
+}
+
 // Each prints its figures beside their goals.
 
 // In this process. The app shows the demo account's messages.
@@ -15,10 +24,17 @@ void measureScrolling(rig::RunningApp& app);
 // The built program, which finds a stored login and a linked device.
 void measureStart(const rig::VirtualDesktop& desktop);
 void measureMemoryAndRest(const rig::VirtualDesktop& desktop, devserver::Server& server);
+/// Over 10,000 messages, which the former has provided.
+void measureDrag(const rig::VirtualDesktop& desktop);
 
 /// Replaces the demo account's messages.
 void provideMessages(devserver::Server& server, int count);
 /// A line of /proc/<task>/status, such as "VmHWM".
 double processStatus(const QString& task, const char* name);
+/// The threads of a process, such as "self", by their ids.
+QStringList threadsOf(const QString& process);
+QString threadName(const QString& process, const QString& thread);
+/// In milliseconds, as far as the thread has run.
+double processorTime(const QString& process, const QString& thread);
 
 } // namespace bench

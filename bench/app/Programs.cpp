@@ -34,6 +34,14 @@ public:
     }
 
     double firstFrameMilliseconds() const { return _firstFrame; }
+    /// Processor time in milliseconds of all its threads, those that Qt starts for drawing included.
+    double processorMilliseconds() const
+    {
+        double sum = 0;
+        for (const QString& thread : threadsOf(id()))
+            sum += processorTime(id(), thread);
+        return sum;
+    }
     double peakMiB() const { return processStatus(id(), "VmHWM") / 1024; }
     /// How often any of its threads has gone to sleep so far.
     double sleeps() const
@@ -63,6 +71,32 @@ void measureStart(const VirtualDesktop& desktop)
         app = std::min(app, Launch(desktop, "orvane").firstFrameMilliseconds());
     }
     reportGoal("start to the first frame", app, "a bare window", bare, "ms", 1.5);
+}
+
+void measureDrag(const VirtualDesktop& desktop)
+{
+    constexpr int MOVES = 200;
+    // A finger moves up and down in the middle of the window, a move a frame; the flush to the X server
+    // counts.
+    QStringList drag{"mousemove", "270", "480", "mousedown", "1"};
+    for (int move = 0; move < MOVES; ++move)
+        drag << "mousemove"
+             << "270" << QString::number(80 + 20 * std::abs(move % 80 - 40)) << "sleep"
+             << "0.016";
+    drag << "mouseup"
+         << "1";
+    const auto perMove = [&](const Launch& program) {
+        return leastOf(3, [&] {
+            std::this_thread::sleep_for(1s); // until the fling of the former drag has ended
+            const double before = program.processorMilliseconds();
+            VirtualDesktop::xdotool(drag);
+            return (program.processorMilliseconds() - before) / MOVES;
+        });
+    };
+    const double bare = perMove(Launch(desktop, "bare-window"));
+    const Launch app(desktop, "orvane");
+    std::this_thread::sleep_for(4s); // for the splash screen, the fetch and the slide
+    reportGoal("drag over the real window", perMove(app), "a bare window's", bare, "ms", 2.5);
 }
 
 void measureMemoryAndRest(const VirtualDesktop& desktop, devserver::Server& server)

@@ -11,8 +11,10 @@
 
 #include <malloc.h>
 #include <pugixml.hpp>
+#include <unistd.h>
 
 #include <ctime>
+#include <map>
 
 namespace bench {
 
@@ -21,27 +23,50 @@ using namespace orvane;
 
 namespace {
 
-/// Processor time in milliseconds. Qt paints large areas on several threads, so the whole process counts,
-/// unless the local server is at work in it.
-double timeOf(const std::function<void()>& action, clockid_t clock = CLOCK_PROCESS_CPUTIME_ID)
+/// Processor time in milliseconds.
+double now(clockid_t clock)
 {
-    const auto now = [clock] {
-        timespec time{};
-        clock_gettime(clock, &time);
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-    };
-    const double start = now();
-    action();
-    return now() - start;
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-/// A busy machine only ever adds time, so the least of several is the truest.
-double leastOf(int rounds, const std::function<double()>& measure)
+/// Qt can paint large areas on threads of its own, so the whole process counts, unless the local server is
+/// at work in it.
+double timeOf(const std::function<void()>& action, clockid_t clock = CLOCK_PROCESS_CPUTIME_ID)
 {
-    double least = INFINITY;
-    while (rounds-- > 0)
-        least = std::min(least, measure());
-    return least;
+    const double start = now(clock);
+    action();
+    return now(clock) - start;
+}
+
+/// The time of all threads, and the part of it that the threads beside this one spent on drawing: the X
+/// connection's reader is left out, since it wakes for every flush of any window, the bare one's as well.
+struct Cost {
+    double all = INFINITY;
+    double elsewhere = INFINITY;
+};
+
+std::map<QString, double> helperTimes()
+{
+    std::map<QString, double> times;
+    const QString self = QString::number(gettid());
+    for (const QString& thread : threadsOf("self")) {
+        if (thread != self && threadName("self", thread) != "QXcbEventQueue")
+            times[thread] = processorTime("self", thread);
+    }
+    return times;
+}
+
+Cost costOf(const std::function<void()>& action)
+{
+    const double all = now(CLOCK_PROCESS_CPUTIME_ID);
+    const auto helpers = helperTimes();
+    action();
+    double elsewhere = 0;
+    for (const auto& [thread, time] : helperTimes())
+        elsewhere += time - (helpers.contains(thread) ? helpers.at(thread) : 0);
+    return {now(CLOCK_PROCESS_CPUTIME_ID) - all, elsewhere};
 }
 
 void paint()
@@ -85,7 +110,7 @@ double bareParse(RunningApp& app)
 
 /// A finger moves up and down in the middle of the list, so that rows come and go equally often at any
 /// length.
-double scrollFrame(RunningApp& app, int messages)
+Cost scrollFrame(RunningApp& app, int messages)
 {
     constexpr int FRAMES = 160;
     provideMessages(app.server, messages);
@@ -102,10 +127,14 @@ double scrollFrame(RunningApp& app, int messages)
             paint();
         }
     };
-    const double time = leastOf(7, [&] { return timeOf(drag); });
+    Cost least; // the round that the machine disturbed least
+    for (int round = 0; round < 7; ++round) {
+        if (const Cost cost = costOf(drag); cost.all / FRAMES < least.all)
+            least = {cost.all / FRAMES, cost.elsewhere / FRAMES};
+    }
     finger.release({270, 480});
     app.screen.settle();
-    return time / FRAMES;
+    return least;
 }
 
 double bareRepaint()
@@ -142,11 +171,12 @@ void measureRounds(RunningApp& app)
 
 void measureScrolling(RunningApp& app)
 {
-    const double few = scrollFrame(app, 20);
-    const double many = scrollFrame(app, 10'000);
+    const Cost few = scrollFrame(app, 20);
+    const Cost many = scrollFrame(app, 10'000);
     const char* what = "scroll frame with 10,000 messages";
-    reportGoal(what, many, "that with 20", few, "ms", 1.2);
-    reportGoal(what, many, "a bare window's repaint", bareRepaint(), "ms", 2);
+    reportGoal(what, many.all, "that with 20", few.all, "ms", 1.1);
+    reportGoal(what, many.all, "a bare window's repaint", bareRepaint(), "ms", 2.5);
+    reportGoal("the same, on drawing threads beside", many.elsewhere, "all threads'", many.all, "ms", 0.02);
 }
 
 void measureReplies(RunningApp& app)

@@ -2,6 +2,7 @@
 #include "platform/ui/display/StageView.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 using namespace bench;
@@ -38,6 +39,25 @@ double bench::processStatus(const QString& task, const char* name)
         .toDouble();
 }
 
+QStringList bench::threadsOf(const QString& process)
+{
+    return QDir("/proc/" + process + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+QString bench::threadName(const QString& process, const QString& thread)
+{
+    QFile name("/proc/" + process + "/task/" + thread + "/comm");
+    name.open(QIODevice::ReadOnly);
+    return QString(name.readAll()).trimmed();
+}
+
+double bench::processorTime(const QString& process, const QString& thread)
+{
+    QFile times("/proc/" + process + "/task/" + thread + "/schedstat"); // nanoseconds first
+    times.open(QIODevice::ReadOnly);
+    return QString(times.readAll()).section(' ', 0, 0).toDouble() / 1e6;
+}
+
 int main(int argc, char** argv)
 {
     Clock::instance().hold();
@@ -57,4 +77,5 @@ int main(int argc, char** argv)
     qputenv("ORVANE_PUSH_URL", app.server.pushUrl().c_str());
     measureStart(desktop);
     measureMemoryAndRest(desktop, app.server);
+    measureDrag(desktop);
 }
