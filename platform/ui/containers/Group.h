@@ -70,6 +70,10 @@ protected:
     void childrenChanged() override;
     QRectF paintedBounds() const override;
     void paint(QPainter& painter) const override;
+    QRectF opaqueBounds() const override
+    {
+        return _background.isValid() && _background.alpha() == 255 ? bounds() : DisplayObject::opaqueBounds();
+    }
     bool isHitAt(QPointF point) const override;
 
 private:

@@ -15,6 +15,7 @@ void PictureDisplay::show(const Picture& picture)
     if (std::exchange(_picture, picture) == picture)
         return;
     _rendered = {};
+    _opaque = {};
     invalidateSize();
     repaint();
 }
@@ -35,6 +36,8 @@ void PictureDisplay::paint(QPainter& painter) const
                          std::round((height() - shown.height()) * shareBefore(_picture.verticalAlign)));
     const QRectF visible = QRectF(origin, QSizeF(dots) / scale) & bounds();
     painter.drawPixmap(visible, _rendered, {(visible.topLeft() - origin) * scale, visible.size() * scale});
+    // Qt keeps a picture without a translucent dot in a format without alpha.
+    _opaque = _rendered.hasAlphaChannel() ? QRectF() : visible;
 }
 
 ImageSkin::ImageSkin()

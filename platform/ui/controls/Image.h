@@ -34,10 +34,12 @@ protected:
     QSizeF measure() override { return _picture.naturalSize.expandedTo({0, 0}); }
     QRectF paintedBounds() const override { return _picture.naturalSize.isValid() ? bounds() : QRectF(); }
     void paint(QPainter& painter) const override;
+    QRectF opaqueBounds() const override { return _opaque; }
 
 private:
     Picture _picture;
     mutable QPixmap _rendered;
+    mutable QRectF _opaque; // as last painted
 };
 
 class ImageSkin : public Skin {

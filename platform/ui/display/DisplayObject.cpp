@@ -7,6 +7,8 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QRegion>
+#include <QtMath>
 
 #include <algorithm>
 #include <ranges>
@@ -421,6 +423,21 @@ void DisplayObject::repaint()
     if (!painted.isEmpty())
         _item->update();
     updateMaskedObjects();
+}
+
+void DisplayObject::addOpaqueArea(QRegion& area, const QRectF& clip) const
+{
+    // Only what Qt paints as it is: an effect, a translucency or a turn changes the dots.
+    if (!_item->isVisible() || _item->opacity() < 1 || _item->graphicsEffect() || _rotation != 0)
+        return;
+    const QRectF shown = _scrollOffset ? clip & stageBounds() : clip;
+    const QRectF opaque = _item->mapRectToScene(opaqueBounds()) & shown;
+    const QPoint topLeft(qCeil(opaque.left()), qCeil(opaque.top()));
+    const QPoint bottomRight(qFloor(opaque.right()), qFloor(opaque.bottom()));
+    if (topLeft.x() < bottomRight.x() && topLeft.y() < bottomRight.y())
+        area += QRect(topLeft, bottomRight - QPoint(1, 1));
+    for (const auto& child : _children)
+        child->addOpaqueArea(area, shown);
 }
 
 DisplayObject* DisplayObject::hitTest(QPointF stagePoint)

@@ -9,6 +9,7 @@
 #include <QRectF>
 
 class QGraphicsItem;
+class QRegion;
 
 namespace platform {
 
@@ -148,6 +149,8 @@ protected:
     virtual QRectF paintedBounds() const { return {}; }
     virtual void paint(QPainter&) const {}
     void repaint();
+    /// Where the object's own painting is opaque, so that nothing behind it shows.
+    virtual QRectF opaqueBounds() const { return _graphics.opaqueBounds(); }
 
     /// Whether the point, in the object's own coordinates, lies on the object itself.
     virtual bool isHitAt(QPointF point) const { return _graphics.contains(point); }
@@ -179,6 +182,8 @@ private:
     Effects& editEffects();
     void updateCompositor();
     void updateMaskedObjects();
+    /// What this object and those below it hide of the stage, as far as their painting is plain.
+    void addOpaqueArea(QRegion& area, const QRectF& clip) const;
     QPainterPath filledArea(const DisplayObject& space) const;
 
     std::unique_ptr<Item> _item;

@@ -168,6 +168,18 @@ QPainterPath Graphics::filledArea() const
     return area;
 }
 
+QRectF Graphics::opaqueBounds() const
+{
+    QRectF largest;
+    for (const Shape& shape : _shapes) {
+        const QRectF box = shape.path.controlPointRect();
+        if (shape.fill.style() == Qt::SolidPattern && shape.fill.isOpaque() && isPixelRect(shape.path)
+            && box.width() * box.height() > largest.width() * largest.height())
+            largest = box;
+    }
+    return largest;
+}
+
 bool Graphics::contains(QPointF point) const
 {
     return std::ranges::any_of(_shapes, [&](const Shape& shape) {

@@ -61,6 +61,8 @@ public:
     const QRectF& bounds() const { return _bounds; }
     /// All that is filled, however transparently.
     QPainterPath filledArea() const;
+    /// The largest rectangle on whole pixels that a shape fills with an opaque colour.
+    QRectF opaqueBounds() const;
     bool contains(QPointF point) const;
 
     void paint(QPainter& painter) const;

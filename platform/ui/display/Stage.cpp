@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 
 namespace platform {
 namespace {
@@ -84,6 +85,13 @@ QImage Stage::snapshot()
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     _scene->render(&painter, image.rect(), image.rect());
     return image;
+}
+
+bool Stage::isCoveredAt(const QRectF& area) const
+{
+    QRegion covered;
+    addOpaqueArea(covered, bounds());
+    return (QRegion(area.toAlignedRect()) - covered).isEmpty();
 }
 
 void Stage::sizeChanged(QSizeF former)

@@ -38,6 +38,8 @@ public:
 
     QGraphicsScene& scene() const { return *_scene; }
     QImage snapshot();
+    /// Whether opaque objects hide all of the stage's own colour there.
+    bool isCoveredAt(const QRectF& area) const;
 
 protected:
     EventDispatcher* eventParent() const override { return &Runtime::instance(); }

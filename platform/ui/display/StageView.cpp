@@ -58,6 +58,13 @@ bool StageView::event(QEvent* event)
     return true;
 }
 
+void StageView::drawBackground(QPainter* painter, const QRectF& area)
+{
+    // Each dot of a frame is painted once where the screens are opaque.
+    if (!_stage->isCoveredAt(area))
+        QGraphicsView::drawBackground(painter, area);
+}
+
 bool StageView::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::Leave)

@@ -39,6 +39,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override { handleKey(*event); }
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool event(QEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& area) override;
 
 private:
     QPointF stagePosition(const QSinglePointEvent& event) const;

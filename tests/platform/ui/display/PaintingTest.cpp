@@ -79,6 +79,48 @@ TEST(Painting, AScrollRepaintsNoMoreThanTheClippingGroup)
     EXPECT_EQ(painted.region.boundingRect().top(), 758) << "the rows above the group are not repainted";
 }
 
+TEST(Painting, TheStagesOwnColourIsLeftOutOnlyWhereOpaqueObjectsHideIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Group& page, Group& inner)> change;
+        bool covered;
+    };
+    const std::vector<Case> cases{
+        {"an opaque page", [](Group&, Group&) {}, true},
+        {"a translucent page", [](Group& page, Group&) { page.setStyle("backgroundAlpha", 0.5); }, false},
+        {"a faded page", [](Group& page, Group&) { page.setAlpha(0.9); }, false},
+        {"a tinted page",
+         [](Group& page, Group&) { page.setColorTransform(ColorTransform().withOffsets(0x102030)); }, false},
+        {"an opaque group over a hole",
+         [](Group& page, Group& inner) {
+             page.setStyle("backgroundAlpha", 0);
+             inner.setStyle("backgroundColor", 0x00FF00);
+         },
+         false},
+        {"opaque halves",
+         [](Group& page, Group& inner) {
+             page.setHeight(480);
+             inner.setX(0);
+             inner.setY(480);
+             inner.setWidth(540);
+             inner.setHeight(480);
+             inner.setStyle("backgroundColor", 0x00FF00);
+         },
+         true},
+    };
+    for (const auto& [what, change, covered] : cases) {
+        Screen screen;
+        const auto inner = make<Group>(with::x(100), with::y(100), with::width(200), with::height(200));
+        const auto page = screen.show(
+            make<Group>(with::width(540), with::height(960), with::style("backgroundColor", 0xFFFFFF))
+                .holding({inner}));
+        change(*page, *inner);
+        screen.settle();
+        EXPECT_EQ(screen.stage().isCoveredAt({0, 0, 540, 960}), covered) << what;
+    }
+}
+
 TEST(Painting, ATranslucentFillGivesTheDotsOfQtsOwnBlend)
 {
     const std::vector<std::pair<QTransform, double>> placements{
