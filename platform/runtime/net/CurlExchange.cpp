@@ -168,14 +168,6 @@ bool CurlExchange::takeBody(std::string_view bytes)
         _failure = {"The response is too large"};
         return false;
     }
-    if (_received.isEmpty()) {
-        // Room for a body of the announced length, where growing by doubling could leave almost half unused,
-        // and for one byte more, which a parser that works in place may add.
-        curl_off_t length = -1;
-        curl_easy_getinfo(_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-        if (length > 0 && length < MAX_RECEIVED_BYTES)
-            _received.reserve(static_cast<qsizetype>(length) + 1);
-    }
     _received.append(bytes.data(), std::ssize(bytes));
     _loop.queueNews(this);
     return true;
