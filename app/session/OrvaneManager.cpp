@@ -6,8 +6,6 @@
 #include "framework/shell/application/NavigationManager.h"
 #include "platform/runtime/logging/Logger.h"
 
-#include <QScopedValueRollback>
-
 namespace orvane {
 
 OrvaneManager& OrvaneManager::instance()
@@ -45,31 +43,19 @@ SettingsManager* OrvaneManager::settingsManager()
 
 void OrvaneManager::addResultListener(ResultEventListener* listener)
 {
-    const Weak entry(listener);
-    if (!entry)
-        throw ArgumentError("A result listener must be a living Object");
-    if (_resultWalks == 0)
-        std::erase(_resultListeners, nullptr);
-    _resultListeners.push_back(entry);
+    addEventListener(ConnectionResult::RESULT, listener, [listener](ConnectionResult& event) {
+        listener->onResultEventReceived(event.result());
+    });
 }
 
 void OrvaneManager::removeResultListener(const ResultEventListener* listener)
 {
-    // Emptied, not erased, so that a running walk keeps its place.
-    const auto entry = std::find(_resultListeners.begin(), _resultListeners.end(), listener);
-    if (listener && entry != _resultListeners.end())
-        *entry = nullptr;
+    removeEventListeners(&dynamic_cast<const Object&>(*listener));
 }
 
 void OrvaneManager::onResultEventReceived(const ResultEvent& result)
 {
-    const QScopedValueRollback walks(_resultWalks, _resultWalks + 1);
-    for (std::size_t position = 0, end = _resultListeners.size(); position < end; ++position) {
-        if (ResultEventListener* listener = _resultListeners[position].get()) {
-            const auto guard = dynamic_cast<const Object&>(*listener).keepAlive();
-            listener->onResultEventReceived(result);
-        }
-    }
+    dispatchEvent(ConnectionResult(result));
 }
 
 void OrvaneManager::watchCredentialSettings()

@@ -3,21 +3,35 @@
 #include "app/server/ServerConnection.h"
 #include "framework/shell/application/NavigationManager.h"
 #include "framework/shell/management/ApplicationManager.h"
+#include "platform/runtime/events/EventDispatcher.h"
 
 namespace orvane {
 
 class OrvaneCredentialSettings;
 
+/// A result of the connection, as the manager passes it on to the app.
+class ConnectionResult : public Event {
+public:
+    static constexpr EventType<ConnectionResult> RESULT{"connectionResult"};
+
+    explicit ConnectionResult(const ResultEvent& result) : Event(RESULT.name), _result(result) {}
+    const ResultEvent& result() const { return _result; }
+
+private:
+    const ResultEvent& _result;
+};
+
 /// Owns the one server connection, and keeps the stored login in step with the user's wish to be remembered.
 ///
 /// The app's result listeners hear the connection through the manager, which stays registered there: at the
-/// connection, a listener that removes itself makes the one behind it miss that result. Here one that leaves
-/// during a result is skipped and costs no other one anything, and one that joins waits for the next result.
-class OrvaneManager : public Object,
+/// connection, a listener that removes itself makes the one behind it miss that result. Here they follow the
+/// dispatcher's rule: one that leaves during a result is skipped and costs no other one anything, and one
+/// that joins waits for the next result.
+class OrvaneManager : public EventDispatcher,
                       public ApplicationManager,
                       public ConnectionManager,
                       public ResultEventListener {
-    REFLECT(OrvaneManager, "de.tessiform.orvane", Object)
+    REFLECT(OrvaneManager, "de.tessiform.orvane", EventDispatcher)
 public:
     static OrvaneManager& instance();
 
@@ -51,8 +65,6 @@ private:
 
     Weak<NavigationManager> _navigator;
     std::shared_ptr<ServerConnection> _connection;
-    std::vector<Weak<ResultEventListener>> _resultListeners;
-    int _resultWalks = 0;
 };
 
 /// The manager's connection. Raises before `setupConnection`.
