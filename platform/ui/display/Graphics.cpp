@@ -67,7 +67,7 @@ void fillThroughLayer(QPainter& painter, const QPainterPath& path, const QColor&
     const double ratio = painter.device()->devicePixelRatio();
     painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio)); // the device's own dots
     painter.setOpacity(1);
-    drawUnsmoothed(painter, dots.topLeft(), layer);
+    blit(painter, dots.topLeft(), layer);
     painter.restore();
 }
 
