@@ -17,8 +17,9 @@ StageView::StageView(std::shared_ptr<Stage> stage)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTransformationAnchor(NoAnchor);
-    // One rectangle for all changes of a frame: under a clip of several, Qt leaves its fast ways of blending.
-    setViewportUpdateMode(BoundingRectViewportUpdate);
+    // Gathered as a region: Qt's mode of one bounding rectangle stretches it to the window's corner whenever
+    // a child's former place lies wholly outside the group that clips it, which a scroll does in every frame.
+    setViewportUpdateMode(MinimalViewportUpdate);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);

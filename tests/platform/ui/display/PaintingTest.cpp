@@ -67,16 +67,25 @@ TEST(Painting, AScrollRepaintsNoMoreThanTheClippingGroup)
     } painted;
     Screen screen;
     const auto column = make<Group>(with::y(760), with::width(540), with::height(200));
-    for (int row = 0; row < 4; ++row)
+    for (int row = 0; row < 4; ++row) {
+        // A band at the top of each row, which a scroll of 30 puts wholly above the group.
+        const auto band =
+            make<Group>(with::width(540), with::height(20), with::style("backgroundColor", 0x406080));
         column->addElement(make<Group>(with::y(100 * row), with::width(540), with::height(100),
-                                       with::style("backgroundColor", 0x203040 + row)));
+                                       with::style("backgroundColor", 0x203040 + row))
+                               .holding({band}));
+    }
     column->setClipAndEnableScrolling(true);
     screen.show(make<Group>(with::width(540), with::height(960), with::style("backgroundColor", 0xFFFFFF))
                     .holding({column}));
     screen.view().viewport()->installEventFilter(&painted);
-    column->setVerticalScrollPosition(30);
-    screen.settle();
-    EXPECT_EQ(painted.region.boundingRect().top(), 758) << "the rows above the group are not repainted";
+    for (const double position : {30, 31}) {
+        painted.region = {};
+        column->setVerticalScrollPosition(position);
+        screen.settle();
+        EXPECT_EQ(painted.region.boundingRect().top(), 758)
+            << "the rows above the group are not repainted, at " << position;
+    }
 }
 
 TEST(Painting, TheStagesOwnColourIsLeftOutOnlyWhereOpaqueObjectsHideIt)
