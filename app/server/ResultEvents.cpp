@@ -72,17 +72,13 @@ void LoginResultEvent::readAccount(const XmlElement& account)
 
 void TextMessageEvent::readFromURLRequestEvent(const XmlElement& reply)
 {
-    const auto list = reply.child("textMessages");
+    auto list = reply.child("textMessages");
     if (!list)
         throw XmlError("The reply has no textMessages");
-    // A message's part of the document is freed as soon as the message is read, so that the document and the
-    // messages are never both whole.
-    for (auto element = list->child("textMessage"); element;) {
-        _messages.push_back(std::make_shared<TextMessage>(readMessage(*element)));
-        auto next = element->nextSibling("textMessage");
-        element->remove();
-        element = std::move(next);
-    }
+    // One at a time, so that the reply and the messages are never both whole.
+    list->takeChildren("textMessage", [this](const XmlElement& element) {
+        _messages.push_back(std::make_shared<TextMessage>(readMessage(element)));
+    });
 }
 
 } // namespace orvane

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -13,7 +14,6 @@
 #include <vector>
 
 namespace pugi {
-class xml_document;
 struct xml_node_struct;
 } // namespace pugi
 
@@ -41,7 +41,9 @@ public:
 
     /// The root of a UTF-8 document, which may start with a byte-order mark. Raises an XmlError for malformed
     /// markup, and for a text that has none. Entities declared in a DTD stay unexpanded; bytes that are no
-    /// UTF-8 read as U+FFFD. Bytes that nobody else holds are parsed in place.
+    /// UTF-8 read as U+FFFD. Bytes that nobody else holds are parsed in place. The content of a long child of
+    /// the root is parsed only once something asks for it, so that takeChildren() can read it piece by piece;
+    /// a fault in there is raised then.
     static XmlElement parse(QByteArray utf8);
 
     /// UTF-8; valid for as long as the document lives.
@@ -66,6 +68,10 @@ public:
     /// that is read once can shrink while it is read. This handle, its copies and those of everything below
     /// it must not be used afterwards.
     void remove();
+    /// Hands each child element of that name to `read` in turn and leaves the element without children. A
+    /// long list is never whole in memory this way: each child is parsed just before `read` gets it, and the
+    /// text behind it is freed soon after.
+    void takeChildren(const char* name, const std::function<void(const XmlElement&)>& read);
 
     XmlElement appendChild(const QString& name);
     /// Replaces an attribute of the same name.
@@ -76,9 +82,13 @@ public:
     QString toString() const { return QString::fromUtf8(toUtf8()); }
 
 private:
-    XmlElement(std::shared_ptr<pugi::xml_document> document, pugi::xml_node_struct* node);
+    struct Document;
 
-    std::shared_ptr<pugi::xml_document> _document;
+    XmlElement(std::shared_ptr<Document> document, pugi::xml_node_struct* node);
+    /// Parses the long child's content if it is this element's, or with `below` lies anywhere below it.
+    void parseDeferred(bool below = false) const;
+
+    std::shared_ptr<Document> _document;
     pugi::xml_node_struct* _node;
 };
 

@@ -111,3 +111,49 @@ TEST(XmlElement, FreesWhatIsRemovedWhileTheRestStays)
     }
     pugi::set_memory_management_functions(std::malloc, std::free);
 }
+
+TEST(XmlElement, TakesTheChildrenOfAShortOrLongListOneAtATime)
+{
+    pugi::set_memory_management_functions(allocate, deallocate);
+    const QByteArray item =
+        "<item kind='a/>b'>x<![CDATA[</item>]]><!-- <item> --><item/></item><n:item>y</n:item>"
+        "<other>z</other><item/>";
+    for (const int repeats : {1, 2000}) {
+        const QByteArray markup =
+            "<reply><class>c</class><list>" + item.repeated(repeats) + "</list><result>r</result></reply>";
+        // Asked for as a whole, it is parsed as a whole.
+        const std::size_t before = heldByDocuments;
+        const auto whole = XmlElement::parse(markup);
+        EXPECT_EQ(std::ssize(whole.descendants("item")), 4 * repeats) << repeats;
+        EXPECT_EQ(XmlElement::parse(whole.toUtf8()).child("list")->childText("other"), "z") << repeats;
+        const std::size_t wholeHeld = heldByDocuments - before;
+
+        const auto reply = XmlElement::parse(markup);
+        EXPECT_EQ(reply.childText("class"), "c");
+        EXPECT_EQ(reply.childText("result"), "r");
+
+        QStringList texts;
+        std::size_t mostHeld = 0;
+        reply.child("list")->takeChildren("item", [&](const XmlElement& taken) {
+            texts << taken.text() + "|" + taken.attribute("kind").value_or("-");
+            mostHeld = std::max(mostHeld, heldByDocuments);
+        });
+        EXPECT_EQ(texts.size(), 3 * repeats) << repeats;
+        EXPECT_THAT(texts.mid(0, 3), ElementsAre("x</item>|a/>b", "y|-", "|-")) << repeats;
+        EXPECT_FALSE(reply.child("list")->child(nullptr)) << repeats;
+        EXPECT_EQ(reply.childText("result"), "r");
+        if (repeats > 1) {
+            EXPECT_LT(mostHeld - wholeHeld - before, wholeHeld / 5) << "a long list is never parsed whole";
+        }
+    }
+    pugi::set_memory_management_functions(std::malloc, std::free);
+
+    const QByteArray broken =
+        "<r><list>" + QByteArray("<item>1</item>").repeated(10'000) + "<item>2</i></list></r>";
+    EXPECT_THROW(XmlElement::parse(broken).child("list")->takeChildren("item", [](const XmlElement&) {}),
+                 XmlError);
+    EXPECT_THROW(XmlElement::parse(broken).child("list")->children(), XmlError);
+    EXPECT_THROW(
+        XmlElement::parse("<r><list>" + QByteArray("<item>1</item>").repeated(10'000) + "</lost></r>"),
+        XmlError);
+}
