@@ -4,6 +4,8 @@
 #include "platform/runtime/events/EventDispatcher.h"
 #include "platform/runtime/events/PropertyChangeEvent.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -31,38 +33,43 @@ public:
     };
 
     TextMessage() = default;
-    explicit TextMessage(Fields fields) : _fields(std::move(fields)) {}
+    explicit TextMessage(Fields fields);
 
-    std::optional<QString> messageId() const { return decode(_fields.messageId); }
-    std::optional<QString> title() const { return decode(_fields.title); }
-    std::optional<QString> content() const { return decode(_fields.content); }
-    std::optional<QString> sender() const { return decode(_fields.sender); }
-    std::optional<QString> receiver() const { return decode(_fields.receiver); }
-    double creationTime() const { return _fields.creationTime; }
-    double updateTime() const { return _fields.updateTime; }
-    bool isRead() const { return _fields.isRead; }
+    std::optional<QString> messageId() const { return text(MessageId); }
+    std::optional<QString> title() const { return text(Title); }
+    std::optional<QString> content() const { return text(Content); }
+    std::optional<QString> sender() const { return text(Sender); }
+    std::optional<QString> receiver() const { return text(Receiver); }
+    double creationTime() const { return _creationTime; }
+    double updateTime() const { return _updateTime; }
+    bool isRead() const { return _isRead; }
 
-    void setMessageId(const std::optional<QString>& id) { change("messageId", _fields.messageId, id); }
-    void setTitle(const std::optional<QString>& title) { change("title", _fields.title, title); }
-    void setContent(const std::optional<QString>& content) { change("content", _fields.content, content); }
-    void setSender(const std::optional<QString>& sender) { change("sender", _fields.sender, sender); }
-    void setReceiver(const std::optional<QString>& receiver)
-    {
-        change("receiver", _fields.receiver, receiver);
-    }
-    void setCreationTime(double time)
-    {
-        announce("creationTime", std::exchange(_fields.creationTime, time), time);
-    }
-    void setUpdateTime(double time) { announce("updateTime", std::exchange(_fields.updateTime, time), time); }
-    void setIsRead(bool isRead) { announce("isRead", std::exchange(_fields.isRead, isRead), isRead); }
+    void setMessageId(const std::optional<QString>& id) { change("messageId", MessageId, id); }
+    void setTitle(const std::optional<QString>& title) { change("title", Title, title); }
+    void setContent(const std::optional<QString>& content) { change("content", Content, content); }
+    void setSender(const std::optional<QString>& sender) { change("sender", Sender, sender); }
+    void setReceiver(const std::optional<QString>& receiver) { change("receiver", Receiver, receiver); }
+    void setCreationTime(double time) { announce("creationTime", std::exchange(_creationTime, time), time); }
+    void setUpdateTime(double time) { announce("updateTime", std::exchange(_updateTime, time), time); }
+    void setIsRead(bool isRead) { announce("isRead", std::exchange(_isRead, isRead), isRead); }
 
 private:
-    static std::optional<QString> decode(const StoredText& text);
-    void change(const char* name, StoredText& field, const std::optional<QString>& text);
+    enum Text : std::uint8_t { MessageId, Title, Content, Sender, Receiver, TextCount };
+
+    std::optional<QString> text(Text which) const;
+    void store(Text which, const StoredText& text);
+    void change(const char* name, Text which, const std::optional<QString>& text);
     void announce(const char* name, const Value& oldValue, const Value& newValue);
 
-    Fields _fields;
+    // A list holds thousands of messages, so their five texts share one string and one heap block instead of
+    // five of each. Text i ends at _ends[i] and begins where text i - 1 ends.
+    std::string _texts;
+    double _creationTime = -1;
+    double _updateTime = -1;
+    std::array<std::uint32_t, TextCount> _ends{};
+    /// One bit for each text that is absent, which an empty one is not.
+    std::uint8_t _absent = (1 << TextCount) - 1;
+    bool _isRead = false;
 };
 
 } // namespace orvane

@@ -173,6 +173,34 @@ TEST(TextMessage, AnnouncesOnlyRealChanges)
     EXPECT_THAT(changes, ElementsAre("isRead: false to true", "title: Hi to Grüße", "content: null to "));
 }
 
+TEST(TextMessage, KeepsTheOtherTextsWhenOneChanges)
+{
+    const auto textsOf = [](const TextMessage& message) {
+        return formatText("{0}|{1}|{2}|{3}|{4}", message.messageId(), message.title(), message.content(),
+                          message.sender(), message.receiver());
+    };
+    TextMessage blank;
+    EXPECT_EQ(textsOf(blank), "null|null|null|null|null");
+    blank.setReceiver("r");
+    EXPECT_EQ(textsOf(blank), "null|null|null|null|r");
+
+    TextMessage message({.messageId = "7", .title = "Hi", .content = "Grüße", .sender = ""});
+    EXPECT_EQ(textsOf(message), "7|Hi|Grüße||null");
+    const std::pair<std::function<void()>, QString> steps[] = {
+        {[&] { message.setTitle("A title longer than before"); }, "7|A title longer than before|Grüße||null"},
+        {[&] { message.setContent(std::nullopt); }, "7|A title longer than before|null||null"},
+        {[&] { message.setMessageId(""); }, "|A title longer than before|null||null"},
+        {[&] { message.setSender("s"); }, "|A title longer than before|null|s|null"},
+        {[&] { message.setTitle("T"); }, "|T|null|s|null"},
+        {[&] { message.setContent("c"); }, "|T|c|s|null"},
+        {[&] { message.setReceiver("ü"); }, "|T|c|s|ü"},
+    };
+    for (const auto& [step, expected] : steps) {
+        step();
+        EXPECT_EQ(textsOf(message), expected);
+    }
+}
+
 TEST_F(ServerJourney, LeadsFromRegistrationThroughAPushedMessageToDeletion)
 {
     const QString user = "ada@example.com";
