@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -79,61 +80,103 @@ std::optional<Markup> nextMarkup(const char* from, const char* end)
     if (!begin)
         return std::nullopt;
     const std::string_view rest(begin, end - begin);
-    for (const auto& [opening, closing] :
-         {std::pair<std::string_view, std::string_view>{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}}) {
-        if (!rest.starts_with(opening))
-            continue;
-        const auto found = rest.find(closing, opening.size());
-        if (found == std::string_view::npos)
-            return std::nullopt;
-        return Markup{Markup::OTHER, begin, begin + found + closing.size()};
-    }
     const bool isDeclaration = rest.starts_with("<!");
+    if (isDeclaration || rest.starts_with("<?")) { // rare: a tag is not compared with each of them
+        for (const auto& [opening, closing] : {std::pair<std::string_view, std::string_view>{"<!--", "-->"},
+                                               {"<![CDATA[", "]]>"},
+                                               {"<?", "?>"}}) {
+            if (!rest.starts_with(opening))
+                continue;
+            const auto found = rest.find(closing, opening.size());
+            if (found == std::string_view::npos)
+                return std::nullopt;
+            return Markup{Markup::OTHER, begin, begin + found + closing.size()};
+        }
+    }
+    const auto tagEndingAt = [&](const char* last) {
+        const auto kind = isDeclaration     ? Markup::OTHER
+                          : begin[1] == '/' ? Markup::END
+                          : last[-1] == '/' ? Markup::EMPTY
+                                            : Markup::START;
+        return Markup{kind, begin, last + 1};
+    };
+    // Most tags hold no quote that could hide a '>', and are found without going through them dot by dot.
+    const auto* closing = static_cast<const char*>(std::memchr(begin, '>', end - begin));
+    if (!closing)
+        return std::nullopt;
+    if (!isDeclaration
+        && (begin[1] == '/'
+            || (!std::memchr(begin, '"', closing - begin) && !std::memchr(begin, '\'', closing - begin))))
+        return tagEndingAt(closing);
     char quote = 0;
     int brackets = 0; // of a document type's own declarations
     for (const char* at = begin + 1; at < end; ++at) {
-        if (quote) {
-            quote = *at == quote ? 0 : quote;
-        } else if (*at == '"' || *at == '\'') {
-            quote = *at;
-        } else if (isDeclaration && (*at == '[' || *at == ']')) {
-            brackets += *at == '[' ? 1 : -1;
-        } else if (*at == '>' && brackets <= 0) {
-            const auto kind = isDeclaration     ? Markup::OTHER
-                              : begin[1] == '/' ? Markup::END
-                              : at[-1] == '/'   ? Markup::EMPTY
-                                                : Markup::START;
-            return Markup{kind, begin, at + 1};
+        const char c = *at;
+        if (c == '>') {
+            if (quote || brackets > 0)
+                continue;
+            return tagEndingAt(at);
         }
+        if (c == '"' || c == '\'')
+            quote = !quote ? c : quote == c ? 0 : quote;
+        else if (isDeclaration && !quote && (c == '[' || c == ']'))
+            brackets += c == '[' ? 1 : -1;
     }
     return std::nullopt;
 }
 
-/// The end tag of the element whose start tag ends at `from`.
-std::optional<Markup> closingTag(const char* from, const char* end)
+/// Where an element lies in a text, from its '<' to just past its end.
+struct Span {
+    qsizetype begin;
+    qsizetype end;
+};
+
+/// What an element holds: where its end tag begins, and where each of its child elements lies.
+struct Inside {
+    qsizetype closing;
+    std::vector<Span> children;
+};
+
+/// The inside of the element whose start tag ends at `from`, as places in `text`; none when it does not end.
+std::optional<Inside> inside(const char* text, const char* from, const char* end)
 {
+    Inside found;
+    qsizetype childBegin = 0;
     int depth = 1;
     for (auto markup = nextMarkup(from, end); markup; markup = nextMarkup(markup->end, end)) {
-        if (markup->kind == Markup::START)
+        if (markup->kind == Markup::OTHER)
+            continue;
+        if (depth == 1 && markup->kind != Markup::END)
+            childBegin = markup->begin - text;
+        if (markup->kind == Markup::START) {
             ++depth;
-        else if (markup->kind == Markup::END && --depth == 0)
-            return markup;
+            continue;
+        }
+        if (markup->kind == Markup::END && --depth == 0) {
+            found.closing = markup->begin - text;
+            return found;
+        }
+        if (depth == 1)
+            found.children.push_back({childBegin, markup->end - text});
     }
     return std::nullopt;
 }
 
-std::string_view tagName(const Markup& tag)
+/// The local name of the element that starts there.
+std::string_view tagName(const char* begin, const char* end)
 {
-    const std::string_view rest(tag.begin + 1, tag.end - tag.begin - 1);
+    const std::string_view rest(begin + 1, end - begin - 1);
     const std::string_view name = rest.substr(0, rest.find_first_of(" \t\r\n/>"));
     return name.substr(name.find(':') + 1);
 }
 
-/// Where the content of one child of the root lies in the text, and which child it is.
+/// Where the content of one child of the root lies in the text, which child it is, and where its own children
+/// lie.
 struct Content {
     int child = 0;
     qsizetype begin = 0;
     qsizetype end = 0;
+    std::vector<Span> children;
 
     bool isLong() const { return end - begin > DEFERRED_BYTES; }
 };
@@ -156,24 +199,24 @@ Content longContent(const QByteArray& text)
         if (markup->kind == Markup::OTHER)
             continue;
         if (markup->kind == Markup::START) {
-            const auto closing = closingTag(markup->end, end);
-            if (!closing)
+            auto held = inside(start, markup->end, end);
+            if (!held)
                 return {};
-            if (closing->begin - markup->end > longest.end - longest.begin)
-                longest = {child, markup->end - start, closing->begin - start};
-            markup = closing;
+            if (held->closing - (markup->end - start) > longest.end - longest.begin)
+                longest = {child, markup->end - start, held->closing, std::move(held->children)};
+            markup = nextMarkup(start + held->closing, end);
         }
         ++child;
     }
     return longest;
 }
 
-/// Keeps that part of the text in the room it has, so that the rest is handed back without a copy being made.
-void keepOnly(QByteArray& text, qsizetype begin, qsizetype end)
+/// Drops the start of the text in the room that it has, so that the room is handed back without a copy made.
+void dropFront(QByteArray& text, qsizetype count)
 {
     char* data = text.data();
-    std::memmove(data, data + begin, static_cast<std::size_t>(end - begin));
-    text.truncate(end - begin);
+    std::memmove(data, data + count, static_cast<std::size_t>(text.size() - count));
+    text.truncate(text.size() - count);
     text.squeeze();
 }
 
@@ -201,7 +244,10 @@ struct ByteWriter final : pugi::xml_writer {
 struct XmlElement::Document : pugi::xml_document {
     QByteArray bytes;
     pugi::xml_node_struct* deferred = nullptr;
-    QByteArray deferredContent;
+    /// Where its content and each of its child elements lie in this text.
+    QByteArray deferredText;
+    Span deferredContent{};
+    std::vector<Span> deferredChildren;
 };
 
 XmlElement::XmlElement(const QString& name)
@@ -218,7 +264,7 @@ XmlElement::XmlElement(std::shared_ptr<Document> document, pugi::xml_node_struct
 XmlElement XmlElement::parse(QByteArray utf8)
 {
     auto document = std::make_shared<Document>();
-    const Content content = utf8.size() > DEFERRED_BYTES ? longContent(utf8) : Content();
+    Content content = utf8.size() > DEFERRED_BYTES ? longContent(utf8) : Content();
     QByteArray& bytes = document->bytes =
         content.isLong() ? utf8.first(content.begin) + utf8.sliced(content.end) : std::move(utf8);
     bytes += '\0'; // the parser overwrites the last byte
@@ -234,8 +280,9 @@ XmlElement XmlElement::parse(QByteArray utf8)
         document->deferred = elementChild(root, content.child).internal_object();
         if (!document->deferred)
             throw XmlError("Malformed XML: the root's children are not where they seem");
-        keepOnly(utf8, content.begin, content.end);
-        document->deferredContent = std::move(utf8);
+        document->deferredText = std::move(utf8);
+        document->deferredContent = {content.begin, content.end};
+        document->deferredChildren = std::move(content.children);
     }
     return {std::move(document), root.internal_object()};
 }
@@ -247,9 +294,11 @@ void XmlElement::parseDeferred(bool below) const
         || (_node != document.deferred && !(below && Node(document.deferred).parent() == Node(_node))))
         return;
     Node target(std::exchange(document.deferred, nullptr));
-    const QByteArray content = std::move(document.deferredContent);
-    const auto result =
-        target.append_buffer(content.constData(), content.size(), PARSE_OPTIONS, pugi::encoding_utf8);
+    const QByteArray text = std::move(document.deferredText);
+    const Span content = document.deferredContent;
+    document.deferredChildren.clear();
+    const auto result = target.append_buffer(text.constData() + content.begin, content.end - content.begin,
+                                             PARSE_OPTIONS, pugi::encoding_utf8);
     if (!result)
         throw XmlError(formatText("Malformed XML in <{0}> at byte {1}: {2}", QString::fromUtf8(target.name()),
                                   result.offset, result.description()));
@@ -321,7 +370,8 @@ void XmlElement::remove()
 {
     if (Node(_document->deferred) == Node(_node) || Node(_document->deferred).parent() == Node(_node)) {
         _document->deferred = nullptr;
-        _document->deferredContent.clear();
+        _document->deferredText.clear();
+        _document->deferredChildren.clear();
     }
     const Node top(_node);
     if (isShallow(top)) {
@@ -357,25 +407,22 @@ void XmlElement::takeChildren(const char* name, const std::function<void(const X
         return;
     }
     document.deferred = nullptr;
-    QByteArray text = std::move(document.deferredContent);
-    qsizetype done = 0;
-    while (const auto markup = nextMarkup(text.constData() + done, text.constData() + text.size())) {
-        if (markup->kind == Markup::END)
-            throw XmlError(formatText("Malformed XML: an end tag without its start in <{0}>",
-                                      QString::fromUtf8(this->name())));
-        const char* end = markup->end;
-        if (markup->kind == Markup::START) {
-            const auto closing = closingTag(markup->end, text.constData() + text.size());
-            if (!closing)
-                throw XmlError(formatText("Malformed XML: an element in <{0}> is not closed",
-                                          QString::fromUtf8(this->name())));
-            end = closing->end;
+    QByteArray text = std::move(document.deferredText);
+    const std::vector<Span> children = std::move(document.deferredChildren);
+    qsizetype dropped = 0; // from the front of the text, once read
+    for (const Span& child : children) {
+        const char* begin = text.constData() + child.begin - dropped;
+        const char* end = text.constData() + child.end - dropped;
+        if (!name || tagName(begin, end) == name) {
+            QByteArray piece;
+            piece.reserve(end - begin + 1); // with room for the parser's end mark
+            piece.append(begin, end - begin);
+            read(parse(std::move(piece)));
         }
-        if (markup->kind != Markup::OTHER && (!name || tagName(*markup) == name))
-            read(parse(QByteArray(markup->begin, end - markup->begin)));
-        done = end - text.constData();
-        if (done > DEFERRED_BYTES && done > text.size() / 8)
-            keepOnly(text, std::exchange(done, 0), text.size());
+        if (const qsizetype done = child.end - dropped; done > DEFERRED_BYTES && done > text.size() / 2) {
+            dropFront(text, done);
+            dropped += done;
+        }
     }
 }
 
