@@ -120,22 +120,28 @@ TEST_F(ServerConnectionTest, ReadsTheAccountOfALoginReply)
 
 TEST_F(ServerConnectionTest, ReadsMessagesAndOnlyTheTimesThatAreWholeNumbers)
 {
-    answerWith("TextMessageEvent",
-               "<textMessages><textMessage><isUnread>false</isUnread><id>1</id><id>9</id><title>Grüße</title>"
-               "<content>a &lt; b\xFF</content><sender>s</sender><receiver>r</receiver>"
-               "<creationTime>1700000000123</creationTime><updateTime> 5 </updateTime></textMessage>"
-               "<textMessage><isUnread>False</isUnread><title/><creationTime>2023-11-14</creationTime>"
-               "<updateTime>1.5</updateTime></textMessage><other/><textMessage/></textMessages>");
-    client.serverGetMessages("u", "p");
-    QStringList messages;
-    for (const auto& message : recorder.next<TextMessageEvent>().messages()) {
-        messages << formatText("{0}|{1}|{2}|{3}|{4}|{5}|{6}|{7}", message->messageId(), message->title(),
-                               message->content(), message->sender(), message->receiver(),
-                               message->creationTime(), message->updateTime(), message->isRead());
+    const QByteArray three =
+        "<textMessage><isUnread>false</isUnread><id>1</id><id>9</id><title>Grüße</title>"
+        "<content>a &lt; b\xFF</content><sender>s</sender><receiver>r</receiver>"
+        "<creationTime>1700000000123</creationTime><updateTime> 5 </updateTime></textMessage>"
+        "<textMessage><isUnread>False</isUnread><title/><creationTime>2023-11-14</creationTime>"
+        "<updateTime>1.5</updateTime></textMessage><other/><textMessage/>";
+    const QStringList expected{"1|Grüße|a < b\uFFFD|s|r|1700000000123|5|true",
+                               "null||null|null|null|0|0|false", "null|null|null|null|null|0|0|false"};
+    for (const int repeats : {1, 500}) { // a long list is read in another way
+        answerWith("TextMessageEvent", "<textMessages>" + three.repeated(repeats) + "</textMessages>");
+        client.serverGetMessages("u", "p");
+        QStringList messages;
+        for (const auto& message : recorder.next<TextMessageEvent>().messages()) {
+            messages << formatText("{0}|{1}|{2}|{3}|{4}|{5}|{6}|{7}", message->messageId(), message->title(),
+                                   message->content(), message->sender(), message->receiver(),
+                                   message->creationTime(), message->updateTime(), message->isRead());
+        }
+        QStringList repeatedlyExpected;
+        for (int round = 0; round < repeats; ++round)
+            repeatedlyExpected << expected;
+        EXPECT_EQ(messages, repeatedlyExpected) << repeats;
     }
-    EXPECT_THAT(messages,
-                ElementsAre("1|Grüße|a < b\uFFFD|s|r|1700000000123|5|true", "null||null|null|null|0|0|false",
-                            "null|null|null|null|null|0|0|false"));
 
     answerWith("TextMessageEvent", "");
     client.serverGetMessages("u", "p");
