@@ -68,9 +68,9 @@ public:
     /// that is read once can shrink while it is read. This handle, its copies and those of everything below
     /// it must not be used afterwards.
     void remove();
-    /// Hands each child element of that name to `read` in turn and leaves the element without children. A
-    /// long list is never whole in memory this way: each child is parsed just before `read` gets it, and the
-    /// text behind it is freed soon after.
+    /// Hands each child element of that name, or each of all, to `read` in turn and leaves the element
+    /// without children. A long list is never whole in memory this way: each child is parsed just before
+    /// `read` gets it, and the text behind it is freed soon after.
     void takeChildren(const char* name, const std::function<void(const XmlElement&)>& read);
 
     XmlElement appendChild(const QString& name);
