@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScreen>
 
 void PrintTo(const QRectF& rect, std::ostream* out)
@@ -189,6 +190,18 @@ void Screen::save(const QString& name) const
     if (const QString folder = qEnvironmentVariable("ORVANE_SHOTS"); !folder.isEmpty()) {
         EXPECT_TRUE(QDir().mkpath(folder) && image().save(folder + "/" + name + ".png"));
     }
+}
+
+Repaints::Repaints(const Screen& screen)
+{
+    screen.view().viewport()->installEventFilter(this);
+}
+
+bool Repaints::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        region += static_cast<QPaintEvent*>(event)->region();
+    return false;
 }
 
 } // namespace rig

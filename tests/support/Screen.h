@@ -6,6 +6,8 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QObject>
+#include <QRegion>
 
 void PrintTo(const QRectF& rect, std::ostream* out);
 void PrintTo(const QSizeF& size, std::ostream* out);
@@ -83,6 +85,17 @@ private:
     std::unique_ptr<StageView> _view;
     QPointF _pointer;
     Qt::MouseButtons _buttons;
+};
+
+/// Gathers what the screen's window repaints from its making on.
+class Repaints : public QObject {
+public:
+    explicit Repaints(const Screen& screen);
+
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace rig

@@ -1,7 +1,4 @@
-#include "platform/ui/display/StageView.h"
 #include "tests/support/Screen.h"
-
-#include <QPaintEvent>
 
 using namespace rig;
 
@@ -71,19 +68,10 @@ TEST(DisplayObject, AFilterRunsAgainOnlyWhenTheContentChanges)
 
 TEST(DisplayObject, AChangeRepaintsOnlyItsOwnRegion)
 {
-    struct Painted : QObject {
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
-                region += static_cast<QPaintEvent*>(event)->region();
-            return false;
-        }
-        QRegion region;
-    } painted;
     Screen screen;
     const auto square = box({100, 100, 50, 50}, 0);
     screen.show(box({0, 0, 500, 900}, 0xFFFFFF).holding({square}));
-    screen.view().viewport()->installEventFilter(&painted);
+    Repaints painted(screen);
     square->setWidth(60);
     screen.settle();
     EXPECT_TRUE(painted.region.boundingRect().contains(QRect(100, 100, 60, 50)));

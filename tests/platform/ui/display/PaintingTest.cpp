@@ -1,8 +1,6 @@
-#include "platform/ui/display/StageView.h"
 #include "tests/support/Screen.h"
 
 #include <QDir>
-#include <QPaintEvent>
 
 using namespace rig;
 
@@ -56,15 +54,6 @@ TEST(Painting, ACachedTranslucentShapeWithAGlowIsPaintedOnTheCallingThread)
 
 TEST(Painting, AScrollRepaintsNoMoreThanTheClippingGroup)
 {
-    struct Painted : QObject {
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
-                region += static_cast<QPaintEvent*>(event)->region();
-            return false;
-        }
-        QRegion region;
-    } painted;
     Screen screen;
     const auto column = make<Group>(with::y(760), with::width(540), with::height(200));
     for (int row = 0; row < 4; ++row) {
@@ -78,7 +67,7 @@ TEST(Painting, AScrollRepaintsNoMoreThanTheClippingGroup)
     column->setClipAndEnableScrolling(true);
     screen.show(make<Group>(with::width(540), with::height(960), with::style("backgroundColor", 0xFFFFFF))
                     .holding({column}));
-    screen.view().viewport()->installEventFilter(&painted);
+    Repaints painted(screen);
     for (const double position : {30, 31}) {
         painted.region = {};
         column->setVerticalScrollPosition(position);
