@@ -20,10 +20,14 @@ constexpr auto PARSE_OPTIONS =
 /// Content longer than this, of a child of the root, is parsed only when it is asked for.
 constexpr qsizetype DEFERRED_BYTES = 64 * 1024;
 
+std::string_view withoutPrefix(std::string_view name)
+{
+    return name.substr(name.find(':') + 1);
+}
+
 std::string_view localName(Node node)
 {
-    const std::string_view name = node.name();
-    return name.substr(name.find(':') + 1);
+    return withoutPrefix(node.name());
 }
 
 bool isElement(Node node, const char* name)
@@ -166,8 +170,7 @@ std::optional<Inside> inside(const char* text, const char* from, const char* end
 std::string_view tagName(const char* begin, const char* end)
 {
     const std::string_view rest(begin + 1, end - begin - 1);
-    const std::string_view name = rest.substr(0, rest.find_first_of(" \t\r\n/>"));
-    return name.substr(name.find(':') + 1);
+    return withoutPrefix(rest.substr(0, rest.find_first_of(" \t\r\n/>")));
 }
 
 /// Where the content of one child of the root lies in the text, which child it is, and where its own children
@@ -287,11 +290,16 @@ XmlElement XmlElement::parse(QByteArray utf8)
     return {std::move(document), root.internal_object()};
 }
 
+bool XmlElement::holdsDeferred(bool below) const
+{
+    const Node deferred(_document->deferred);
+    return deferred && (deferred == Node(_node) || (below && deferred.parent() == Node(_node)));
+}
+
 void XmlElement::parseDeferred(bool below) const
 {
     Document& document = *_document;
-    if (!document.deferred
-        || (_node != document.deferred && !(below && Node(document.deferred).parent() == Node(_node))))
+    if (!holdsDeferred(below))
         return;
     Node target(std::exchange(document.deferred, nullptr));
     const QByteArray text = std::move(document.deferredText);
@@ -368,7 +376,7 @@ std::optional<XmlElement> XmlElement::nextSibling(const char* name) const
 
 void XmlElement::remove()
 {
-    if (Node(_document->deferred) == Node(_node) || Node(_document->deferred).parent() == Node(_node)) {
+    if (holdsDeferred(true)) {
         _document->deferred = nullptr;
         _document->deferredText.clear();
         _document->deferredChildren.clear();
@@ -394,7 +402,7 @@ void XmlElement::remove()
 void XmlElement::takeChildren(const char* name, const std::function<void(const XmlElement&)>& read)
 {
     Document& document = *_document;
-    if (document.deferred != _node) {
+    if (!holdsDeferred(false)) {
         for (auto child = this->child(name); child;) {
             read(*child);
             auto next = child->nextSibling(name);

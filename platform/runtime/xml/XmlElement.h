@@ -85,7 +85,9 @@ private:
     struct Document;
 
     XmlElement(std::shared_ptr<Document> document, pugi::xml_node_struct* node);
-    /// Parses the long child's content if it is this element's, or with `below` lies anywhere below it.
+    /// Whether the long child's unparsed content is this element's, or with `below` lies anywhere below it.
+    bool holdsDeferred(bool below) const;
+    /// Parses that content where holdsDeferred() says so.
     void parseDeferred(bool below = false) const;
 
     std::shared_ptr<Document> _document;
