@@ -30,14 +30,14 @@ void PictureDisplay::paint(QPainter& painter) const
     if (dots.isEmpty())
         return;
     if (_rendered.size() != dots)
-        _rendered = PictureCache::instance().pixmap(_picture.source, dots, _picture.smooth);
+        _rendered = PictureCache::instance().picture(_picture.source, dots, _picture.smooth);
 
     const QPointF origin(std::round((width() - shown.width()) * shareBefore(_picture.horizontalAlign)),
                          std::round((height() - shown.height()) * shareBefore(_picture.verticalAlign)));
     const QRectF visible = QRectF(origin, QSizeF(dots) / scale) & bounds();
-    painter.drawPixmap(visible, _rendered, {(visible.topLeft() - origin) * scale, visible.size() * scale});
-    // Qt keeps a picture without a translucent dot in a format without alpha.
-    _opaque = _rendered.hasAlphaChannel() ? QRectF() : visible;
+    _rendered.paint(painter, visible,
+                    QRectF((visible.topLeft() - origin) * scale, visible.size() * scale).toRect());
+    _opaque = _rendered.isOpaque() ? visible : QRectF();
 }
 
 ImageSkin::ImageSkin()

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/ui/controls/RenderedPicture.h"
 #include "platform/ui/core/Skin.h"
-
-#include <QPixmap>
 
 namespace platform {
 
@@ -38,7 +37,7 @@ protected:
 
 private:
     Picture _picture;
-    mutable QPixmap _rendered;
+    mutable RenderedPicture _rendered;
     mutable QRectF _opaque; // as last painted
 };
 

@@ -43,14 +43,14 @@ QSizeF PictureCache::naturalSize(const QString& source)
     return size.isEmpty() ? QSizeF() : *_naturalSizes.insert(source, size);
 }
 
-QPixmap PictureCache::pixmap(const QString& source, QSize dots, bool smooth)
+RenderedPicture PictureCache::picture(const QString& source, QSize dots, bool smooth)
 {
     const QString key = QString("%1x%2 %3 ").arg(dots.width()).arg(dots.height()).arg(smooth) + source;
-    if (const QPixmap* known = _pixmaps.object(key))
+    if (const RenderedPicture* known = _pictures.object(key))
         return *known;
-    const QPixmap pixmap = QPixmap::fromImage(render(source, dots, smooth));
-    _pixmaps.insert(key, new QPixmap(pixmap), qsizetype(4) * dots.width() * dots.height());
-    return pixmap;
+    const RenderedPicture picture(render(source, dots, smooth));
+    _pictures.insert(key, new RenderedPicture(picture), picture.bytes());
+    return picture;
 }
 
 } // namespace platform

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "platform/ui/controls/RenderedPicture.h"
+
 #include <QCache>
 #include <QHash>
-#include <QPixmap>
 #include <QString>
 
 namespace platform {
 
 /// Renders each picture once for each size in dots, and forgets the least used ones when they take too much
-/// memory. A picture as large as a screen is kept only by those who show it.
+/// memory. A picture whose bitmaps are as large as a screen is kept only by those who show it.
 class PictureCache {
 public:
     static PictureCache& instance();
@@ -16,7 +17,7 @@ public:
     /// The picture's own size; invalid when it cannot be read.
     QSizeF naturalSize(const QString& source);
     /// `smooth` matters only for a bitmap: a vector picture is sharp at any size.
-    QPixmap pixmap(const QString& source, QSize dots, bool smooth);
+    RenderedPicture picture(const QString& source, QSize dots, bool smooth);
 
 private:
     PictureCache() = default;
@@ -24,7 +25,7 @@ private:
     static constexpr qsizetype CAPACITY_BYTES = 1 << 20;
 
     QHash<QString, QSizeF> _naturalSizes;
-    QCache<QString, QPixmap> _pixmaps{CAPACITY_BYTES};
+    QCache<QString, RenderedPicture> _pictures{CAPACITY_BYTES};
 };
 
 } // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPixmap>
+#include <QRgb>
+
+#include <vector>
+
+class QPainter;
+
+namespace platform {
+
+/// A picture in dots. Runs of rows in one opaque colour, which a background has many of, are kept as that
+/// colour: filling them reads no memory, and they hold none. Rows that are wholly transparent are left out.
+class RenderedPicture {
+public:
+    RenderedPicture() = default;
+    explicit RenderedPicture(const QImage& image);
+
+    QSize size() const { return _size; }
+    bool isNull() const { return _size.isEmpty(); }
+    /// Whether every dot is opaque.
+    bool isOpaque() const { return _opaque; }
+    /// What its bitmaps hold.
+    qsizetype bytes() const;
+
+    /// Paints the dots of `source` into `target`, on the painter's coordinates, as drawing the whole picture
+    /// as one bitmap would.
+    void paint(QPainter& painter, const QRectF& target, const QRect& source) const;
+
+private:
+    /// Rows from `top` on, in `color` where `dots` is null.
+    struct Band {
+        int top = 0;
+        int height = 0;
+        QRgb color = 0;
+        QPixmap dots;
+    };
+
+    QSize _size;
+    std::vector<Band> _bands;
+    bool _opaque = false;
+};
+
+} // namespace platform
