@@ -7,6 +7,7 @@
 #include "tools/devserver/Server.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QRgb>
 
@@ -92,6 +93,24 @@ TEST_F(Program, LogsInExitsAndLogsInByItselfAtTheNextStart)
     start();
     EXPECT_TRUE(requested("messages/get", 2));
     EXPECT_EQ(server.requests("link").size(), 1u);
+    app.terminate();
+    EXPECT_EQ(awaitStatus(), 0);
+}
+
+TEST_F(Program, ReadsNoTypefaceButItsOwn)
+{
+    start();
+    ASSERT_TRUE(awaitNextForm());
+    desktop.act({"mousemove", "270", "550", "click", "1"});
+    desktop.act({"key", "Tab", "type", "a"}); // into one of Qt's editors, on the login form
+    ASSERT_TRUE(desktop.awaitRest());
+    QFile maps("/proc/" + QString::number(app.processId()) + "/maps");
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    for (const QString& line : QString(maps.readAll()).split('\n')) {
+        if (line.endsWith(".ttf") || line.endsWith(".otf")) {
+            EXPECT_THAT(line.toStdString(), testing::HasSubstr("/Roboto-"));
+        }
+    }
     app.terminate();
     EXPECT_EQ(awaitStatus(), 0);
 }

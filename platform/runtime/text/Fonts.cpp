@@ -12,6 +12,9 @@
 namespace platform::fonts {
 namespace {
 
+/// What the embedded files hold.
+constexpr auto FAMILY = "Roboto";
+
 /// The program's pages hold the font uncompressed, so Qt reads it from there and keeps no copy of its own.
 int addEmbeddedFont(const QString& path)
 {
@@ -20,6 +23,11 @@ int addEmbeddedFont(const QString& path)
 
 QString loadFamily()
 {
+    // Qt draws with the host's copy where there is one, even with ours added, so reading ours as well would
+    // only cost time and memory.
+    if (const QStringList styles = QFontDatabase::styles(FAMILY);
+        styles.contains("Regular") && styles.contains("Bold"))
+        return FAMILY;
     addEmbeddedFont(":/fonts/Roboto-Bold.ttf");
     const auto families =
         QFontDatabase::applicationFontFamilies(addEmbeddedFont(":/fonts/Roboto-Regular.ttf"));
