@@ -49,7 +49,10 @@ RenderedPicture PictureCache::picture(const QString& source, QSize dots, bool sm
     if (const RenderedPicture* known = _pictures.object(key))
         return *known;
     const RenderedPicture picture(render(source, dots, smooth));
-    _pictures.insert(key, new RenderedPicture(picture), picture.bytes());
+    // Judged by its dots, not by its bitmaps: a background of few colours holds little, but would outlive
+    // its screen here.
+    if (qsizetype(4) * dots.width() * dots.height() <= CAPACITY_BYTES)
+        _pictures.insert(key, new RenderedPicture(picture), picture.bytes());
     return picture;
 }
 

@@ -9,7 +9,7 @@
 namespace platform {
 
 /// Renders each picture once for each size in dots, and forgets the least used ones when they take too much
-/// memory. A picture whose bitmaps are as large as a screen is kept only by those who show it.
+/// memory. A picture as large as a screen is kept only by those who show it.
 class PictureCache {
 public:
     static PictureCache& instance();

@@ -1,5 +1,6 @@
 #include "platform/ui/controls/Image.h"
 
+#include "platform/ui/controls/PictureCache.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Screen.h"
 
@@ -60,6 +61,32 @@ TEST(Image, IsReadyOnlyWithAPictureThatLoads)
     screen.settle();
     EXPECT_TRUE(std::isnan(image->sourceWidth()));
     EXPECT_EQ(notices, 1);
+}
+
+TEST(PictureCache, KeepsASmallPictureButNotOneAsLargeAsAScreen)
+{
+    const QString path = QDir::home().filePath("plain.svg");
+    const auto paint = [&](const char* color) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        file.write(QString(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+                           R"(<rect width="10" height="10" fill="%1"/></svg>)")
+                       .arg(color)
+                       .toUtf8());
+    };
+    const auto colorAt = [&](QSize dots) {
+        QImage shown(dots, QImage::Format_RGB32);
+        QPainter painter(&shown);
+        PictureCache::instance().picture(path, dots, false).paint(painter, shown.rect(), shown.rect());
+        return shown.pixel(5, 5);
+    };
+    for (const QSize dots : {QSize(24, 24), QSize(540, 960)}) {
+        paint("#f00");
+        EXPECT_EQ(colorAt(dots), qRgb(255, 0, 0));
+        paint("#00f");
+        // The screen's background is one colour and holds hardly any memory, yet it is not kept.
+        EXPECT_EQ(colorAt(dots), dots.width() < 100 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+    }
 }
 
 } // namespace
