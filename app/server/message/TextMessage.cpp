@@ -1,9 +1,23 @@
 #include "app/server/message/TextMessage.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
 namespace orvane {
+
+namespace {
+
+using Length = std::uint32_t;
+
+Length checkedLength(std::size_t size)
+{
+    if (size > std::numeric_limits<Length>::max())
+        throw std::length_error("The texts of a message are longer than 4 GiB");
+    return static_cast<Length>(size);
+}
+
+} // namespace
 
 TextMessage::TextMessage(Fields fields)
     : _creationTime(fields.creationTime), _updateTime(fields.updateTime), _isRead(fields.isRead)
@@ -13,29 +27,39 @@ TextMessage::TextMessage(Fields fields)
     std::size_t size = 0;
     for (const StoredText* text : texts)
         size += *text ? (*text)->size() : 0;
-    _texts.reserve(size);
-    for (int which = 0; which < TextCount; ++which)
-        store(Text(which), *texts[which]);
+    _texts = std::make_unique_for_overwrite<char[]>(checkedLength(size));
+    Length end = 0;
+    for (int which = 0; which < TextCount; ++which) {
+        if (const StoredText& text = *texts[which]) {
+            std::ranges::copy(*text, _texts.get() + end);
+            end += static_cast<Length>(text->size());
+            _absent &= ~(1 << which);
+        }
+        _ends[which] = end;
+    }
 }
 
 std::optional<QString> TextMessage::text(Text which) const
 {
     if (_absent & (1 << which))
         return std::nullopt;
-    const std::uint32_t begin = which == 0 ? 0 : _ends[which - 1];
-    return QString::fromUtf8(_texts.data() + begin, _ends[which] - begin);
+    const Length begin = which == 0 ? 0 : _ends[which - 1];
+    return QString::fromUtf8(_texts.get() + begin, _ends[which] - begin);
 }
 
 void TextMessage::store(Text which, const StoredText& text)
 {
-    const std::size_t begin = which == 0 ? 0 : _ends[which - 1];
-    const std::size_t oldSize = _ends[which] - begin;
-    const std::size_t newSize = text ? text->size() : 0;
-    if (_texts.size() - oldSize + newSize > std::numeric_limits<std::uint32_t>::max())
-        throw std::length_error("The texts of a message are longer than 4 GiB");
-    _texts.replace(begin, oldSize, text ? std::string_view(*text) : std::string_view());
+    const Length begin = which == 0 ? 0 : _ends[which - 1];
+    const Length oldEnd = _ends[which];
+    const std::string_view newText = text ? std::string_view(*text) : std::string_view();
+    const Length size = checkedLength(std::size_t(_ends.back()) - (oldEnd - begin) + newText.size());
+    auto texts = std::make_unique_for_overwrite<char[]>(size);
+    char* next = std::copy_n(_texts.get(), begin, texts.get());
+    next = std::ranges::copy(newText, next).out;
+    std::copy(_texts.get() + oldEnd, _texts.get() + _ends.back(), next);
+    _texts = std::move(texts);
     for (int later = which; later < TextCount; ++later)
-        _ends[later] = static_cast<std::uint32_t>(_ends[later] - oldSize + newSize);
+        _ends[later] = _ends[later] - oldEnd + begin + static_cast<Length>(newText.size());
     if (text)
         _absent &= ~(1 << which);
     else

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -61,9 +62,9 @@ private:
     void change(const char* name, Text which, const std::optional<QString>& text);
     void announce(const char* name, const Value& oldValue, const Value& newValue);
 
-    // A list holds thousands of messages, so their five texts share one string and one heap block instead of
-    // five of each. Text i ends at _ends[i] and begins where text i - 1 ends.
-    std::string _texts;
+    // A list holds thousands of messages, so their five texts share one heap block instead of five, and no
+    // string keeps a size and a capacity beside it. Text i ends at _ends[i] and begins where text i - 1 ends.
+    std::unique_ptr<char[]> _texts;
     double _creationTime = -1;
     double _updateTime = -1;
     std::array<std::uint32_t, TextCount> _ends{};

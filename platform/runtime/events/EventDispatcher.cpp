@@ -19,6 +19,12 @@ struct EventDispatcher::Listener {
     bool belongsTo(const Object* object) const { return owner && *owner == object; }
 };
 
+const EventDispatcher::Listeners& EventDispatcher::listeners() const
+{
+    static const Listeners none;
+    return _listeners ? *_listeners : none;
+}
+
 ListenerId EventDispatcher::add(std::string_view type, const Object* owner, MethodKey method, Call call,
                                 ListenerOptions options)
 {
@@ -26,8 +32,10 @@ ListenerId EventDispatcher::add(std::string_view type, const Object* owner, Meth
         if (const auto existing = find(type, owner, method, options.useCapture); existing != ListenerId{})
             return existing;
     }
+    if (!_listeners)
+        _listeners = std::make_unique<Listeners>();
     // Sweeping only when the vector would grow keeps the dead from piling up at a constant cost per add.
-    if (_listeners.size() == _listeners.capacity())
+    if (_listeners->size() == _listeners->capacity())
         removeIf([](const Listener& listener) { return !listener.isLive(); });
 
     static std::uint64_t count = 0;
@@ -35,9 +43,9 @@ ListenerId EventDispatcher::add(std::string_view type, const Object* owner, Meth
     auto listener = std::make_shared<Listener>(Listener{id, type, {}, method, std::move(call), options});
     if (owner)
         listener->owner = owner;
-    const auto place = std::ranges::upper_bound(_listeners, options.priority, std::greater(),
+    const auto place = std::ranges::upper_bound(*_listeners, options.priority, std::greater(),
                                                 [](const auto& other) { return other->options.priority; });
-    _listeners.insert(place, std::move(listener));
+    _listeners->insert(place, std::move(listener));
     listenerAdded(type);
     return id;
 }
@@ -45,7 +53,7 @@ ListenerId EventDispatcher::add(std::string_view type, const Object* owner, Meth
 ListenerId EventDispatcher::find(std::string_view type, const Object* owner, MethodKey method,
                                  bool useCapture) const
 {
-    for (const auto& listener : _listeners) {
+    for (const auto& listener : listeners()) {
         if (listener->method == method && listener->type == type && listener->options.useCapture == useCapture
             && listener->belongsTo(owner))
             return listener->id;
@@ -66,19 +74,20 @@ void EventDispatcher::removeEventListeners(const Object* owner)
 void EventDispatcher::removeIf(const std::function<bool(const Listener&)>& matches)
 {
     // What a handler captured may call back when it dies, so it is freed after the list is whole again.
-    std::vector<std::shared_ptr<Listener>> leaving;
-    for (const auto& listener : _listeners) {
+    Listeners leaving;
+    for (const auto& listener : listeners()) {
         listener->removed = matches(*listener);
         if (listener->removed)
             leaving.push_back(listener);
     }
-    std::erase_if(_listeners, [](const auto& listener) { return listener->removed; });
+    if (_listeners)
+        std::erase_if(*_listeners, [](const auto& listener) { return listener->removed; });
 }
 
 bool EventDispatcher::hasListener(std::string_view type) const
 {
     return std::ranges::any_of(
-        _listeners, [&](const auto& listener) { return listener->type == type && listener->isLive(); });
+        listeners(), [&](const auto& listener) { return listener->type == type && listener->isLive(); });
 }
 
 bool EventDispatcher::dispatchEvent(Event& event)
@@ -107,7 +116,7 @@ void EventDispatcher::notify(Event& event, Event::Phase phase)
     if (event._stopped)
         return;
     QVarLengthArray<std::shared_ptr<Listener>, 8> audience;
-    for (const auto& listener : _listeners) {
+    for (const auto& listener : listeners()) {
         if (listener->type == event.type()
             && listener->options.useCapture == (phase == Event::Phase::Capturing))
             audience.append(listener);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -131,7 +132,11 @@ private:
     bool hasListener(std::string_view type) const;
     void notify(Event& event, Event::Phase phase);
 
-    std::vector<std::shared_ptr<Listener>> _listeners;
+    using Listeners = std::vector<std::shared_ptr<Listener>>;
+    const Listeners& listeners() const;
+
+    /// Most objects never get a listener, and a list holds thousands of them.
+    std::unique_ptr<Listeners> _listeners;
 };
 
 } // namespace platform

@@ -181,6 +181,9 @@ TEST(TextMessage, AnnouncesOnlyRealChanges)
 
 TEST(TextMessage, KeepsTheOtherTextsWhenOneChanges)
 {
+    // A list holds thousands of messages: with its owner's count, one takes 128 bytes of the heap.
+    EXPECT_LE(sizeof(TextMessage), 96u);
+
     const auto textsOf = [](const TextMessage& message) {
         return formatText("{0}|{1}|{2}|{3}|{4}", message.messageId(), message.title(), message.content(),
                           message.sender(), message.receiver());
