@@ -108,9 +108,25 @@ double bareParse(RunningApp& app)
     });
 }
 
+/// One round of 160 frames in each of which the whole window is repainted.
+double bareRepaint(BareWindow& window)
+{
+    constexpr int FRAMES = 160;
+    return timeOf([&] {
+               for (int frame = 0; frame < FRAMES; ++frame) {
+                   window.scene()->invalidate();
+                   window.viewport()->update();
+                   paint();
+               }
+           })
+           / FRAMES;
+}
+
 /// A finger moves up and down in the middle of the list, so that rows come and go equally often at any
-/// length.
-Cost scrollFrame(RunningApp& app, int messages)
+/// length. `betweenRounds` runs after each round, so that what it measures meets the machine in the same
+/// states.
+Cost scrollFrame(
+    RunningApp& app, int messages, const std::function<void()>& betweenRounds = [] {})
 {
     constexpr int FRAMES = 160;
     provideMessages(app.server, messages);
@@ -131,26 +147,11 @@ Cost scrollFrame(RunningApp& app, int messages)
     for (int round = 0; round < 7; ++round) {
         if (const Cost cost = costOf(drag); cost.all / FRAMES < least.all)
             least = {cost.all / FRAMES, cost.elsewhere / FRAMES};
+        betweenRounds();
     }
     finger.release({270, 480});
     app.screen.settle();
     return least;
-}
-
-double bareRepaint()
-{
-    constexpr int FRAMES = 160;
-    BareWindow window;
-    for (int turn = 0; turn < 50; ++turn) // until it is on the screen
-        EXPECT_TRUE(waitUntil([passed = false]() mutable { return std::exchange(passed, true); }));
-    const auto repaint = [&] {
-        for (int frame = 0; frame < FRAMES; ++frame) {
-            window.scene()->invalidate();
-            window.viewport()->update();
-            paint();
-        }
-    };
-    return leastOf(7, [&] { return timeOf(repaint); }) / FRAMES;
 }
 
 } // namespace
@@ -172,10 +173,14 @@ void measureRounds(RunningApp& app)
 void measureScrolling(RunningApp& app)
 {
     const Cost few = scrollFrame(app, 20);
-    const Cost many = scrollFrame(app, 10'000);
+    BareWindow window;
+    for (int turn = 0; turn < 50; ++turn) // until it is on the screen
+        EXPECT_TRUE(waitUntil([passed = false]() mutable { return std::exchange(passed, true); }));
+    double bare = INFINITY;
+    const Cost many = scrollFrame(app, 10'000, [&] { bare = std::min(bare, bareRepaint(window)); });
     const char* what = "scroll frame with 10,000 messages";
     reportGoal(what, many.all, "that with 20", few.all, "ms", 1.1);
-    reportGoal(what, many.all, "a bare window's repaint", bareRepaint(), "ms", 2.5);
+    reportGoal(what, many.all, "a bare window's repaint", bare, "ms", 2.5);
     reportGoal("the same, on drawing threads beside", many.elsewhere, "all threads'", many.all, "ms", 0.02);
 }
 
