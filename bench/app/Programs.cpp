@@ -13,17 +13,19 @@ using namespace rig;
 
 namespace {
 
-/// A program from its start until its first frame is on the screen; it is killed with this object.
+/// A program from its start until its first frame is on the screen, an empty one unless it opens over the
+/// window of `beneath`; it is killed with this object.
 class Launch {
 public:
-    Launch(const VirtualDesktop& desktop, const char* program)
+    Launch(const VirtualDesktop& desktop, const char* program, const Launch* beneath = nullptr)
     {
-        const auto isBlank = [&] { return desktop.pixel(270, 940) == 0; };
-        EXPECT_TRUE(waitUntil(isBlank));
+        const auto shown = [&] { return desktop.pixel(270, 940); };
+        EXPECT_TRUE(beneath || waitUntil([&] { return shown() == 0; }));
+        const platform::Rgb before = shown();
         QElapsedTimer timer;
         timer.start();
         _process.start(QCoreApplication::applicationDirPath() + "/" + program, {});
-        while (isBlank() && !timer.hasExpired(30'000))
+        while (shown() == before && !timer.hasExpired(30'000))
             std::this_thread::sleep_for(200us);
         _firstFrame = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     }
@@ -43,6 +45,14 @@ public:
         return sum;
     }
     double peakMiB() const { return processStatus(id(), "VmHWM") / 1024; }
+    /// Puts its window above the others, where the pointer finds it.
+    void raise() const
+    {
+        QProcess search;
+        search.start("xdotool", {"search", "--onlyvisible", "--pid", id()});
+        search.waitForFinished();
+        VirtualDesktop::xdotool({"windowraise", QString(search.readAllStandardOutput()).trimmed()});
+    }
     /// How often any of its threads has gone to sleep so far.
     double sleeps() const
     {
@@ -86,17 +96,23 @@ void measureDrag(const VirtualDesktop& desktop)
     drag << "mouseup"
          << "1";
     const auto perMove = [&](const Launch& program) {
-        return leastOf(3, [&] {
-            std::this_thread::sleep_for(1s); // until the fling of the former drag has ended
-            const double before = program.processorMilliseconds();
-            VirtualDesktop::xdotool(drag);
-            return (program.processorMilliseconds() - before) / MOVES;
-        });
+        program.raise();
+        std::this_thread::sleep_for(1s); // until the fling of the former drag has ended
+        const double before = program.processorMilliseconds();
+        VirtualDesktop::xdotool(drag);
+        return (program.processorMilliseconds() - before) / MOVES;
     };
-    const double bare = perMove(Launch(desktop, "bare-window"));
-    const Launch app(desktop, "orvane");
+    // Both run at once, and take turns, so that a busy spell of the machine meets both.
+    const Launch bareWindow(desktop, "bare-window");
+    const Launch app(desktop, "orvane", &bareWindow);
     std::this_thread::sleep_for(4s); // for the splash screen, the fetch and the slide
-    reportGoal("drag over the real window", perMove(app), "a bare window's", bare, "ms", 2.5);
+    double bare = INFINITY;
+    double real = INFINITY;
+    for (int round = 0; round < 3; ++round) {
+        bare = std::min(bare, perMove(bareWindow));
+        real = std::min(real, perMove(app));
+    }
+    reportGoal("drag over the real window", real, "a bare window's", bare, "ms", 2.5);
 }
 
 void measureMemoryAndRest(const VirtualDesktop& desktop, devserver::Server& server)
