@@ -2,7 +2,6 @@
 
 #include "platform/host/Desktop.h"
 #include "platform/host/DesktopWindow.h"
-#include "platform/runtime/text/Fonts.h"
 #include "platform/ui/display/Stage.h"
 #include "platform/ui/navigation/Application.h"
 
@@ -34,9 +33,6 @@ void runOnDesktop(char* program, const QString& icon,
     char* arguments[] = {program, nullptr};
     const QApplication qt(argumentCount, arguments);
     QApplication::setDesktopFileName(Runtime::instance().descriptor().id);
-    // Qt's editors lay out a first text before they are given ours; in the host's own default that would
-    // load a second typeface.
-    QApplication::setFont(fonts::regular(16));
     if (!installDesktop())
         endProcess(EXIT_FAILURE);
 

@@ -4,6 +4,7 @@
 #include "platform/ui/core/Styles.h"
 #include "platform/ui/display/Graphics.h"
 
+#include <QApplication>
 #include <QCommonStyle>
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
@@ -306,10 +307,20 @@ private:
     PlainTextEdit& edit() const { return widgetAs<PlainTextEdit>(); }
 };
 
+/// Qt's editors lay out a first text in the application's font before they are given theirs; in the host's
+/// own default that would load a second typeface.
+void lendQtOurTypeface(const TextFormat& format)
+{
+    static bool lent = false;
+    if (!std::exchange(lent, true))
+        QApplication::setFont(fontOf(format));
+}
+
 } // namespace
 
 std::shared_ptr<TextEditor> TextEditor::create(const Settings& settings, QGraphicsItem& parent)
 {
+    lendQtOurTypeface(settings.format);
     if (settings.needsDocument())
         return std::make_shared<DocumentEditor>(parent);
     return std::make_shared<LineEditor>(parent);
