@@ -11,14 +11,46 @@ namespace {
 
 /// Shorter runs stay in the bitmap, where they cost less than painting one more piece.
 constexpr int LEAST_ROWS_OF_ONE_COLOR = 16;
+constexpr int LEAST_COLUMNS_OF_ONE_COLOR = 16;
+
+/// Translucent dots stay in the bitmap, since a fill would round their colour differently.
+bool isFillable(QRgb color)
+{
+    return qAlpha(color) == 255 || color == 0;
+}
+
+const QRgb* rowOf(const QImage& image, int row)
+{
+    return reinterpret_cast<const QRgb*>(image.constScanLine(row));
+}
 
 /// The row's colour, where all its dots have the same one.
 std::optional<QRgb> colorOfRow(const QImage& image, int row)
 {
-    const auto* dots = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-    const auto* end = dots + image.width();
-    return std::all_of(dots, end, [first = *dots](QRgb dot) { return dot == first; }) ? std::optional(*dots)
-                                                                                      : std::nullopt;
+    const QRgb* dots = rowOf(image, row);
+    const bool even =
+        std::all_of(dots, dots + image.width(), [first = *dots](QRgb dot) { return dot == first; });
+    return even && isFillable(*dots) ? std::optional(*dots) : std::nullopt;
+}
+
+/// How many columns from the left, or from the right, the rows share in one colour.
+int sideOfOneColor(const QImage& image, int top, int bottom, bool fromRight)
+{
+    const int width = image.width();
+    const auto dotAt = [&](int row, int column) {
+        return rowOf(image, row)[fromRight ? width - 1 - column : column];
+    };
+    const QRgb color = dotAt(top, 0);
+    if (!isFillable(color))
+        return 0;
+    int side = width;
+    for (int row = top; row < bottom && side > 0; ++row) {
+        int column = 0;
+        while (column < side && dotAt(row, column) == color)
+            ++column;
+        side = column;
+    }
+    return side >= LEAST_COLUMNS_OF_ONE_COLOR ? side : 0;
 }
 
 } // namespace
@@ -26,29 +58,38 @@ std::optional<QRgb> colorOfRow(const QImage& image, int row)
 RenderedPicture::RenderedPicture(const QImage& picture) : _size(picture.size()), _opaque(true)
 {
     const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // Translucent rows of one colour stay dots, since a fill would round their colour differently.
-    const auto runAt = [&](int row) -> std::optional<QRgb> {
-        const auto color = colorOfRow(image, row);
-        return color && (qAlpha(*color) == 255 || *color == 0) ? color : std::nullopt;
+    const auto addFill = [&](const QRect& area, QRgb color) {
+        if (color != 0)
+            _pieces.push_back({.area = area, .color = color});
+        _opaque &= color != 0;
     };
+    // Between the runs of rows, the sides that are of one colour are filled as well.
     int bitmapTop = 0;
-    const auto addBitmapUpTo = [&](int row) {
-        if (row > bitmapTop) {
-            QPixmap dots = QPixmap::fromImage(image.copy(0, bitmapTop, image.width(), row - bitmapTop));
+    const auto addBitmapUpTo = [&](int bottom) {
+        if (bottom <= bitmapTop)
+            return;
+        const int left = sideOfOneColor(image, bitmapTop, bottom, false);
+        const int right = left == image.width() ? 0 : sideOfOneColor(image, bitmapTop, bottom, true);
+        const QRect area(left, bitmapTop, image.width() - left - right, bottom - bitmapTop);
+        if (left > 0)
+            addFill({0, area.top(), left, area.height()}, rowOf(image, area.top())[0]);
+        if (right > 0)
+            addFill({area.right() + 1, area.top(), right, area.height()},
+                    rowOf(image, area.top())[image.width() - 1]);
+        if (!area.isEmpty()) {
+            QPixmap dots = QPixmap::fromImage(image.copy(area));
             _opaque &= !dots.hasAlphaChannel();
-            _bands.push_back({.top = bitmapTop, .height = row - bitmapTop, .dots = std::move(dots)});
+            _pieces.push_back({.area = area, .dots = std::move(dots)});
         }
     };
     for (int row = 0; row < image.height();) {
-        const auto color = runAt(row);
+        const auto color = colorOfRow(image, row);
         int end = row + 1;
-        while (color && end < image.height() && runAt(end) == color)
+        while (color && end < image.height() && colorOfRow(image, end) == color)
             ++end;
         if (color && end - row >= LEAST_ROWS_OF_ONE_COLOR) {
             addBitmapUpTo(row);
-            if (*color != 0)
-                _bands.push_back({.top = row, .height = end - row, .color = *color});
-            _opaque &= *color != 0;
+            addFill({0, row, image.width(), end - row}, *color);
             bitmapTop = end;
         }
         row = end;
@@ -59,8 +100,8 @@ RenderedPicture::RenderedPicture(const QImage& picture) : _size(picture.size()),
 qsizetype RenderedPicture::bytes() const
 {
     qsizetype bytes = 0;
-    for (const Band& band : _bands)
-        bytes += qsizetype(band.dots.width()) * band.dots.height() * band.dots.depth() / 8;
+    for (const Piece& piece : _pieces)
+        bytes += qsizetype(piece.dots.width()) * piece.dots.height() * piece.dots.depth() / 8;
     return bytes;
 }
 
@@ -85,14 +126,14 @@ void RenderedPicture::paint(QPainter& painter, const QRectF& target, const QRect
                           dots.height() * scaleY);
         };
     }
-    for (const Band& band : _bands) {
-        const QRect part = source & QRect(0, band.top, _size.width(), band.height);
+    for (const Piece& piece : _pieces) {
+        const QRect part = source & piece.area;
         if (part.isEmpty())
             continue;
-        if (band.dots.isNull())
-            painter.fillRect(place(part), QColor::fromRgb(band.color));
+        if (piece.dots.isNull())
+            painter.fillRect(place(part), QColor::fromRgb(piece.color));
         else
-            painter.drawPixmap(place(part), band.dots, part.translated(0, -band.top));
+            painter.drawPixmap(place(part), piece.dots, part.translated(-piece.area.topLeft()));
     }
     painter.restore();
 }

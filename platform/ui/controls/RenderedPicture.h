@@ -10,7 +10,8 @@ class QPainter;
 namespace platform {
 
 /// A picture in dots. Runs of rows in one opaque colour, which a background has many of, are kept as that
-/// colour: filling them reads no memory, and they hold none. Rows that are wholly transparent are left out.
+/// colour, and so are the sides of one colour beside what lies between them: filling reads no memory, and
+/// holds none. What is wholly transparent is left out.
 class RenderedPicture {
 public:
     RenderedPicture() = default;
@@ -28,16 +29,15 @@ public:
     void paint(QPainter& painter, const QRectF& target, const QRect& source) const;
 
 private:
-    /// Rows from `top` on, in `color` where `dots` is null.
-    struct Band {
-        int top = 0;
-        int height = 0;
+    /// In `color` where `dots` is null.
+    struct Piece {
+        QRect area;
         QRgb color = 0;
         QPixmap dots;
     };
 
     QSize _size;
-    std::vector<Band> _bands;
+    std::vector<Piece> _pieces;
     bool _opaque = false;
 };
 

@@ -72,6 +72,27 @@ TEST(RenderedPicture, HoldsOnlyTheRowsThatAreNotOfOneOpaqueColourAndPaintsLikeTh
     }
 }
 
+TEST(RenderedPicture, HoldsOnlyTheMiddleOfRowsWhoseSidesAreOfOneColour)
+{
+    // A logo of 20 by 20 dots on one colour, with a translucent dot at its right edge.
+    QImage image(WIDTH, 80, QImage::Format_ARGB32_Premultiplied);
+    image.fill(qRgb(0, 86, 135));
+    for (int y = 30; y < 50; ++y) {
+        for (int x = 20; x < 40; ++x)
+            image.setPixel(x, y, qRgb(x * 6, y * 4, 255));
+    }
+    image.setPixel(39, 40, qPremultiply(qRgba(255, 255, 255, 90)));
+    const RenderedPicture picture(image);
+    EXPECT_EQ(picture.bytes(), qsizetype(4) * 20 * 20);
+    EXPECT_FALSE(picture.isOpaque());
+    for (const QRect source : {image.rect(), QRect(25, 35, 30, 40), QRect(0, 20, 22, 20)}) {
+        const QRectF target(QPointF(9, 11), source.size());
+        EXPECT_EQ(painted([&](QPainter& painter) { picture.paint(painter, target, source); }),
+                  painted([&](QPainter& painter) { painter.drawImage(target, image, source); }))
+            << source.x() << ", " << source.y();
+    }
+}
+
 TEST(RenderedPicture, IsOpaqueWhereEveryDotIs)
 {
     QImage image(WIDTH, 40, QImage::Format_ARGB32_Premultiplied);
