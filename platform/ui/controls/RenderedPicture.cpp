@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 
 namespace platform {
@@ -109,31 +108,28 @@ void RenderedPicture::paint(QPainter& painter, const QRectF& target, const QRect
 {
     const QTransform toDevice = painter.deviceTransform();
     painter.save();
-    std::function<QRectF(const QRect&)> place;
+    QTransform fromDots;
     if (toDevice.type() <= QTransform::TxScale) {
         // Dot for dot on the device's own dots, so that the pieces meet without a seam.
         const QPoint origin = toDevice.mapRect(target).topLeft().toPoint() - source.topLeft();
         const double ratio = painter.device()->devicePixelRatio();
         painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
         painter.setRenderHint(QPainter::Antialiasing, false);
-        place = [origin](const QRect& dots) { return QRectF(dots.translated(origin)); };
+        fromDots = QTransform::fromTranslate(origin.x(), origin.y());
     } else {
-        const double scaleX = target.width() / source.width();
-        const double scaleY = target.height() / source.height();
-        place = [&](const QRect& dots) {
-            return QRectF(target.x() + (dots.x() - source.x()) * scaleX,
-                          target.y() + (dots.y() - source.y()) * scaleY, dots.width() * scaleX,
-                          dots.height() * scaleY);
-        };
+        fromDots = QTransform::fromTranslate(-source.x(), -source.y())
+                   * QTransform::fromScale(target.width() / source.width(), target.height() / source.height())
+                   * QTransform::fromTranslate(target.x(), target.y());
     }
     for (const Piece& piece : _pieces) {
         const QRect part = source & piece.area;
         if (part.isEmpty())
             continue;
         if (piece.dots.isNull())
-            painter.fillRect(place(part), QColor::fromRgb(piece.color));
+            painter.fillRect(fromDots.mapRect(QRectF(part)), QColor::fromRgb(piece.color));
         else
-            painter.drawPixmap(place(part), piece.dots, part.translated(-piece.area.topLeft()));
+            painter.drawPixmap(fromDots.mapRect(QRectF(part)), piece.dots,
+                               part.translated(-piece.area.topLeft()));
     }
     painter.restore();
 }

@@ -18,7 +18,6 @@ public:
     explicit RenderedPicture(const QImage& image);
 
     QSize size() const { return _size; }
-    bool isNull() const { return _size.isEmpty(); }
     /// Whether every dot is opaque.
     bool isOpaque() const { return _opaque; }
     /// What its bitmaps hold.
