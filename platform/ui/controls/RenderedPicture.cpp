@@ -109,8 +109,9 @@ void RenderedPicture::paint(QPainter& painter, const QRectF& target, const QRect
     const QTransform toDevice = painter.deviceTransform();
     painter.save();
     QTransform fromDots;
-    if (toDevice.type() <= QTransform::TxScale) {
-        // Dot for dot on the device's own dots, so that the pieces meet without a seam.
+    if (toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 && toDevice.m22() > 0) {
+        // Dot for dot on the device's own dots, so that the pieces meet without a seam. A turned or mirrored
+        // picture keeps the painter's transform.
         const QPoint origin = toDevice.mapRect(target).topLeft().toPoint() - source.topLeft();
         const double ratio = painter.device()->devicePixelRatio();
         painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));

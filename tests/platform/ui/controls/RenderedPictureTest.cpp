@@ -44,6 +44,21 @@ QImage painted(const std::function<void(QPainter&)>& paint, double ratio = 1)
     return device;
 }
 
+/// Of any channel of any dot.
+int largestDifference(const QImage& one, const QImage& other)
+{
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return largest;
+}
+
 TEST(RenderedPicture, HoldsOnlyTheRowsThatAreNotOfOneOpaqueColourAndPaintsLikeTheWholeBitmap)
 {
     const QImage image = background();
@@ -70,6 +85,18 @@ TEST(RenderedPicture, HoldsOnlyTheRowsThatAreNotOfOneOpaqueColourAndPaintsLikeTh
                   expected)
             << "at " << at.x() << ", " << at.y();
     }
+    // Turned round, as a parent may turn it. Qt's smoothing rounds the edges of the pieces a little apart.
+    const auto turned = [&](const std::function<void(QPainter&)>& paint) {
+        return painted([&](QPainter& painter) {
+            painter.translate(80, 120);
+            painter.rotate(180);
+            paint(painter);
+        });
+    };
+    EXPECT_LE(largestDifference(
+                  turned([&](QPainter& painter) { picture.paint(painter, image.rect(), image.rect()); }),
+                  turned([&](QPainter& painter) { painter.drawImage(QPointF(), image); })),
+              1);
 }
 
 TEST(RenderedPicture, HoldsOnlyTheMiddleOfRowsWhoseSidesAreOfOneColour)
