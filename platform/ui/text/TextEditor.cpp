@@ -11,9 +11,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QValidator>
 #include <QtMath>
 
@@ -25,6 +27,20 @@ constexpr double PROMPT_ALPHA = 0.55;
 int caretWidth()
 {
     return std::max(1, qRound(densityPixels(1.25)));
+}
+
+// Qt draws its caret by inverting what lies below. On the transparent layer that an effect or a picture of a
+// screen is painted on, that makes dots that are no colour at all, which come out white or striped; so Qt is
+// given a caret without width, and the editors draw their own in the colour of the text.
+constexpr char CARET_ON[] = "caretOn";
+constexpr Milliseconds BLINK = 500ms;
+
+void drawCaret(QWidget& surface, const QWidget& editor, const QRectF& box)
+{
+    if (!editor.property(CARET_ON).toBool() || !editor.hasFocus() || box.isEmpty())
+        return;
+    QPainter painter(&surface);
+    painter.fillRect(box, editor.palette().text());
 }
 
 /// Draws nothing, and answers alike on every desktop.
@@ -40,8 +56,7 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
-        return metric == PM_TextCursorWidth ? caretWidth()
-                                            : QCommonStyle::pixelMetric(metric, option, widget);
+        return metric == PM_TextCursorWidth ? 0 : QCommonStyle::pixelMetric(metric, option, widget);
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -129,9 +144,22 @@ public:
     }
 };
 
+class LineEdit : public QLineEdit {
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLineEdit::paintEvent(event);
+        if (isReadOnly() || hasSelectedText())
+            return;
+        // Qt's rectangle reaches five dots to the left of its caret.
+        const QRect box = cursorRect();
+        drawCaret(*this, *this, QRectF(box.left() + 5, box.top(), caretWidth(), box.height() - 1));
+    }
+};
+
 class LineEditor : public TextEditor {
 public:
-    explicit LineEditor(QGraphicsItem& parent) : TextEditor(new QLineEdit, parent)
+    explicit LineEditor(QGraphicsItem& parent) : TextEditor(new LineEdit, parent)
     {
         edit().setFrame(false);
         edit().setValidator(new LineBreakRemover(&edit()));
@@ -225,6 +253,27 @@ protected:
             insertPlainText(multiline ? source->text() : withoutLineBreaks(source->text()));
         ensureCursorVisible();
     }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTextEdit::paintEvent(event);
+        if (!isReadOnly() && !textCursor().hasSelection())
+            drawCaret(*viewport(), *this, caretBox());
+    }
+
+private:
+    QRectF caretBox() const
+    {
+        const QTextCursor cursor = textCursor();
+        const QTextLayout* layout = cursor.block().layout();
+        const int at = cursor.positionInBlock();
+        const QTextLine line = layout ? layout->lineForTextPosition(at) : QTextLine();
+        if (!line.isValid())
+            return {};
+        const QPointF origin =
+            layout->position() - QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        return {origin.x() + line.cursorToX(at), origin.y() + line.y(), double(caretWidth()), line.height()};
+    }
 };
 
 class DocumentEditor : public TextEditor {
@@ -234,7 +283,7 @@ public:
         edit().setFrameShape(QFrame::NoFrame);
         edit().setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit().setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        edit().setCursorWidth(caretWidth());
+        edit().setCursorWidth(0);
         edit().document()->setDocumentMargin(GUTTER);
     }
 
@@ -314,6 +363,8 @@ void lendQtOurTypeface(const TextFormat& format)
     static bool lent = false;
     if (!std::exchange(lent, true))
         QApplication::setFont(fontOf(format));
+    // Qt's blinking would only repaint a caret that it does not draw.
+    QApplication::setCursorFlashTime(0);
 }
 
 } // namespace
@@ -356,17 +407,33 @@ void TextEditor::configure(const Settings& settings, QSizeF size)
 void TextEditor::focus(bool byKeyboard)
 {
     _widget->setFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    showCaret(true);
 }
 
 void TextEditor::unfocus()
 {
     _proxy->clearFocus();
     _widget->clearFocus();
+    showCaret(false);
 }
 
 void TextEditor::send(QEvent& event)
 {
     QCoreApplication::sendEvent(_widget, &event);
+    if (_widget->hasFocus())
+        showCaret(true); // it stays on while the user types
+}
+
+void TextEditor::showCaret(bool on)
+{
+    if (_widget->property(CARET_ON).toBool() != on) {
+        _widget->setProperty(CARET_ON, on);
+        _widget->update();
+    }
+    if (_widget->hasFocus())
+        _blink.start(BLINK, [this] { showCaret(!_widget->property(CARET_ON).toBool()); });
+    else
+        _blink.stop();
 }
 
 } // namespace platform

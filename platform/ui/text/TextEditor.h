@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/core/Value.h"
+#include "platform/runtime/time/Clock.h"
 #include "platform/ui/text/TextFormat.h"
 
 #include <QSizeF>
@@ -78,8 +79,12 @@ protected:
     }
 
 private:
+    /// On, or off for the other half of its blink.
+    void showCaret(bool on);
+
     std::unique_ptr<QGraphicsProxyWidget> _proxy;
     QWidget* _widget; // the proxy's
+    Timer _blink;
 };
 
 } // namespace platform

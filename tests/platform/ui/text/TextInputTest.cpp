@@ -177,11 +177,19 @@ TEST_F(TextInputTest, ShowsItsFocusAndRestsWithoutIt)
 
     screen.tap(*name);
     EXPECT_EQ(border(), name->style<Rgb>("focusColor"));
-    EXPECT_GT(qtTimers(), 0); // the caret blinks
+    const QImage caretOn = screen.image();
+    advance(500ms);
+    const QImage caretOff = screen.image();
+    EXPECT_NE(caretOn, caretOff);
+    advance(500ms);
+    EXPECT_EQ(screen.image(), caretOn) << "the caret blinks";
 
     screen.tapAt({200, 800});
     screen.settle();
     EXPECT_EQ(border(), resting);
+    const QImage unfocused = screen.image();
+    advance(1s);
+    EXPECT_EQ(screen.image(), unfocused);
     EXPECT_EQ(qtTimers(), 0);
     EXPECT_FALSE(Frames::instance().isFramePending());
 }
