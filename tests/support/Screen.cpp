@@ -3,12 +3,15 @@
 #include "platform/runtime/time/Frames.h"
 #include "platform/ui/display/StageView.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScreen>
+
+#include <cstring>
 
 void PrintTo(const QRectF& rect, std::ostream* out)
 {
@@ -37,12 +40,32 @@ void collect(DisplayObject& object, std::vector<DisplayObject*>& found)
         collect(*child, found);
 }
 
-/// Delivers what Qt has queued, such as repaints, but nothing from the network: replies come when a test
-/// waits.
-void flushQt()
+/// Where the window's pixels differ from those of a fresh paint, as rows of runs.
+QRegion differences(const QImage& shown, const QImage& fresh)
 {
-    for (int round = 0; round < 2; ++round)
-        QCoreApplication::sendPostedEvents();
+    QRegion region;
+    for (int y = 0; y < fresh.height(); ++y) {
+        const auto* one = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        const auto* other = reinterpret_cast<const QRgb*>(fresh.constScanLine(y));
+        if (std::memcmp(one, other, fresh.bytesPerLine()) == 0)
+            continue;
+        for (int x = 0; x < fresh.width();) {
+            if ((one[x] ^ other[x]) & RGB_MASK) {
+                const int start = x;
+                while (x < fresh.width() && (one[x] ^ other[x]) & RGB_MASK)
+                    ++x;
+                region += QRect(start, y, x - start, 1);
+            } else {
+                ++x;
+            }
+        }
+    }
+    return region;
+}
+
+QString colorName(QRgb color)
+{
+    return QColor(color).name();
 }
 
 } // namespace
@@ -64,13 +87,45 @@ void Screen::settle()
     const Milliseconds end = Clock::instance().now() + 1s;
     while (Frames::instance().isFramePending() && Clock::instance().now() < end)
         stepFrame();
-    flushQt();
+    deliverQueued();
+}
+
+QRegion Screen::stalePixels() const
+{
+    const QImage fresh = image();
+    const QImage window = shown().convertToFormat(fresh.format());
+    // Resized, while the stage does not know it yet.
+    return window.size() == fresh.size() ? differences(window, fresh) : QRegion();
+}
+
+void Screen::frameEnded()
+{
+    deliverQueued();
+    const QRegion stale = stalePixels();
+    const bool toldAlready = std::exchange(_showsStalePixels, !stale.isEmpty());
+    if (stale.isEmpty() || toldAlready)
+        return;
+    const QImage fresh = image();
+    const QImage window = shown().convertToFormat(fresh.format());
+    const QRect first = *stale.begin();
+    const QRect all = stale.boundingRect();
+    ADD_FAILURE() << "After frame " << Frames::instance().frameCount()
+                  << ", the window differs from a fresh paint, first at " << first.width() << 'x'
+                  << first.height() << " at " << first.x() << ',' << first.y() << " (the window shows "
+                  << colorName(window.pixel(first.topLeft())).toStdString() << ", a fresh paint "
+                  << colorName(fresh.pixel(first.topLeft())).toStdString() << "), in all within "
+                  << all.width() << 'x' << all.height() << " at " << all.x() << ',' << all.y();
+    if (const QString folder = qEnvironmentVariable("ORVANE_SHOTS"); !folder.isEmpty()) {
+        QDir().mkpath(folder);
+        window.save(folder + "/stale-window.png");
+        fresh.save(folder + "/stale-fresh.png");
+    }
 }
 
 void Screen::react()
 {
     stepFrame();
-    flushQt();
+    deliverQueued();
 }
 
 void Screen::resize(QSize size)

@@ -21,7 +21,10 @@ namespace rig {
 
 /// The device's screen without a display. Input enters as Qt's events, just as a person's does, and is
 /// followed by a frame.
-class Screen {
+///
+/// After each frame the window must show what a fresh paint of the scene shows: a change that repaints too
+/// little leaves a picture of what is gone, and fails the test.
+class Screen : FrameWatcher {
 public:
     Screen();
     ~Screen();
@@ -73,6 +76,8 @@ public:
     QImage image() const { return _stage->snapshot(); }
     /// What the window shows: each repaint renews only the region that the scene called dirty.
     QImage shown() const;
+    /// Where the window shows what a fresh paint does not.
+    QRegion stalePixels() const;
     Rgb pixel(int x, int y) const;
     /// Writes `<name>.png` into the folder that ORVANE_SHOTS names; nothing without that variable.
     void save(const QString& name) const;
@@ -80,11 +85,14 @@ public:
 private:
     void sendMouse(QEvent::Type type, Qt::MouseButton button);
     void react();
+    void frameEnded() override;
 
     std::shared_ptr<Stage> _stage;
     std::unique_ptr<StageView> _view;
     QPointF _pointer;
     Qt::MouseButtons _buttons;
+    /// Quiet until the window is right again, so that one missed repaint is not told in every frame.
+    bool _showsStalePixels = false;
 };
 
 /// Gathers what the screen's window repaints from its making on.

@@ -31,9 +31,49 @@ void isolate(const QString& home)
         qunsetenv(name);
 }
 
+void deliverQueued()
+{
+    for (int round = 0; round < 2; ++round)
+        QCoreApplication::sendPostedEvents();
+}
+
+namespace {
+
+std::vector<FrameWatcher*>& watchers()
+{
+    static std::vector<FrameWatcher*> all;
+    return all;
+}
+
+} // namespace
+
+FrameWatcher::FrameWatcher()
+{
+    watchers().push_back(this);
+}
+
+FrameWatcher::~FrameWatcher()
+{
+    std::erase(watchers(), this);
+}
+
 void advance(Milliseconds duration)
 {
-    Clock::instance().advance(duration);
+    auto& clock = Clock::instance();
+    const Milliseconds end = clock.now() + duration;
+    // From one due moment to the next, so that each frame is watched by itself, as the window shows it.
+    while (!watchers().empty() && clock.nextDue() && *clock.nextDue() <= end) {
+        const auto frame = Frames::instance().frameCount();
+        clock.advance(std::max(*clock.nextDue() - clock.now(), 0ms));
+        if (Frames::instance().frameCount() == frame)
+            continue;
+        deliverQueued();
+        for (const auto watching = watchers(); FrameWatcher * watcher : watching) {
+            if (std::ranges::find(watchers(), watcher) != watchers().end())
+                watcher->frameEnded();
+        }
+    }
+    clock.advance(end - clock.now());
 }
 
 void stepFrame()

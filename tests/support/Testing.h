@@ -35,6 +35,9 @@ void isolate(const QString& home);
 
 /// Lets time pass, with the timers and frames that fall into it.
 void advance(Milliseconds duration);
+/// Delivers what Qt has queued, such as repaints, but nothing from the network: replies come when a test
+/// waits.
+void deliverQueued();
 /// Runs the next frame, if one is wanted.
 void stepFrame();
 
@@ -54,6 +57,18 @@ QString messageOf(const std::function<void()>& action)
     ADD_FAILURE() << "nothing was raised";
     return {};
 }
+
+/// Is told after each frame that time brings, once Qt has delivered what the frame queued, for as long as it
+/// lives.
+class FrameWatcher {
+public:
+    FrameWatcher();
+    virtual ~FrameWatcher();
+    FrameWatcher(const FrameWatcher&) = delete;
+    FrameWatcher& operator=(const FrameWatcher&) = delete;
+
+    virtual void frameEnded() = 0;
+};
 
 /// Collects uncaught errors, which otherwise fail the test, for as long as it lives.
 class ExpectedErrors : public Object {

@@ -154,10 +154,15 @@ void DataGroup::tidyRenderers()
         ++place;
     }
     for (const auto& spare : _spares) {
-        if (spare->includeInLayout()) {
-            spare->setPresent(false);
-            spare->setData({});
+        if (!spare->includeInLayout())
+            continue;
+        // A spare shows no item, so it keeps no mark of one either.
+        if (auto* row = dynamic_cast<ItemRenderer*>(spare.get())) {
+            row->setSelected(false);
+            row->setShowsCaret(false);
         }
+        spare->setPresent(false);
+        spare->setData({});
     }
 }
 

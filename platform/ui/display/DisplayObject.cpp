@@ -4,6 +4,7 @@
 #include "platform/ui/display/Compositor.h"
 #include "platform/ui/display/Stage.h"
 
+#include <QGraphicsEffect>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -44,6 +45,61 @@ private:
     const DisplayObject& _object;
     QRectF _bounds;
 };
+
+namespace {
+
+QRectF unite(const QRectF& one, const QRectF& other)
+{
+    return one.isEmpty() ? other : other.isEmpty() ? one : one | other;
+}
+
+bool isDrawn(const QGraphicsItem& item)
+{
+    return item.scene() && item.isVisible() && item.effectiveOpacity() > 0;
+}
+
+/// Where on the scene the item shows `area`, given in its own coordinates: through its own effect, then the
+/// transforms, clips and effects of those above it.
+QRectF onScene(const QGraphicsItem& item, QRectF area)
+{
+    if (area.isEmpty() || !isDrawn(item))
+        return {};
+    for (const QGraphicsItem* level = &item;;) {
+        if (const auto* effect = level->graphicsEffect(); effect && effect->isEnabled())
+            area = effect->boundingRectFor(area);
+        area = level->mapRectToParent(area);
+        level = level->parentItem();
+        if (!level)
+            return area;
+        if (level->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+            area &= level->boundingRect();
+    }
+}
+
+/// What the item and those below it paint, in its own coordinates, before its own effect. The walk goes by
+/// Qt's items, so that it meets the focus mark and the embedded editors as well.
+QRectF extentOf(const QGraphicsItem& item)
+{
+    const bool hasContents = !(item.flags() & QGraphicsItem::ItemHasNoContents);
+    // A clipping group paints its box itself, and nothing below it reaches out of that.
+    if (hasContents && item.flags() & QGraphicsItem::ItemClipsChildrenToShape)
+        return item.boundingRect();
+    QRectF area = hasContents ? item.boundingRect() : QRectF();
+    for (const QGraphicsItem* child : item.childItems()) {
+        if (!child->isVisibleTo(&item) || child->opacity() <= 0)
+            continue;
+        QRectF below = extentOf(*child);
+        if (const auto* effect = child->graphicsEffect(); effect && effect->isEnabled() && !below.isEmpty())
+            below = effect->boundingRectFor(below);
+        if (!below.isEmpty())
+            area = unite(area, child->mapRectToParent(below));
+    }
+    if (item.flags() & QGraphicsItem::ItemClipsChildrenToShape)
+        area &= item.boundingRect();
+    return area;
+}
+
+} // namespace
 
 /// What few objects have.
 struct DisplayObject::Effects {
@@ -92,16 +148,20 @@ void DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, int index)
         throw RangeError("The child index is out of bounds.");
 
     const auto guard = keepAlive();
-    if (child->_parent == this)
+    QRectF before;
+    if (child->_parent == this) {
+        before = child->shownArea();
         std::erase(_children, child);
-    else
+    } else {
         child->removeFromParent();
+    }
     index = std::min(index, numChildren());
     const bool appended = index == numChildren() && !child->_parent;
     _children.insert(_children.begin() + index, child);
     child->_parent = this;
     child->_item->setParentItem(_item.get());
     restack(appended ? index : 0);
+    child->repaintScene(before, child->shownArea());
     childrenChanged();
     if (_stage)
         child->enterStage(_stage);
@@ -118,10 +178,14 @@ void DisplayObject::removeChild(DisplayObject* child)
     child->announceLeaving();
     if (child->_parent != this) // a listener has moved it already
         return;
+    const QRectF before = child->shownArea();
+    auto* scene = _item->scene();
     std::erase(_children, leaving);
     child->_parent = nullptr;
     child->leaveStage();
     child->detachItem();
+    if (scene && !before.isEmpty())
+        scene->update(before);
     childrenChanged();
 }
 
@@ -192,8 +256,14 @@ void DisplayObject::moveTo(QPointF position)
 {
     position = {std::isfinite(position.x()) ? position.x() : 0,
                 std::isfinite(position.y()) ? position.y() : 0};
-    if (std::exchange(_position, position) != position)
-        placeItem();
+    if (std::exchange(_position, position) == position)
+        return;
+    // A move takes what is below the object along as it is: its extent is worked out once.
+    const QRectF extent = isDrawn(*_item) ? extentOf(*_item) : QRectF();
+    const QRectF before = onScene(*_item, extent);
+    placeItem();
+    repaintScene(before, onScene(*_item, extent));
+    updateMaskedObjects();
 }
 
 void DisplayObject::setActualSize(QSizeF size)
@@ -211,7 +281,7 @@ void DisplayObject::setActualSize(QSizeF size)
 void DisplayObject::setRotation(double degrees)
 {
     _rotation = degrees;
-    _item->setRotation(degrees);
+    changeShown([&] { _item->setRotation(degrees); });
     updateMaskedObjects();
 }
 
@@ -219,15 +289,17 @@ void DisplayObject::setScrollOffset(std::optional<QPointF> offset)
 {
     if (std::exchange(_scrollOffset, offset) == offset)
         return;
-    _item->setFlag(QGraphicsItem::ItemClipsChildrenToShape, offset.has_value());
-    repaint();
-    placeItem();
+    changeShown([&] {
+        _item->setFlag(QGraphicsItem::ItemClipsChildrenToShape, offset.has_value());
+        updateItemBounds();
+        placeItem();
+    });
+    updateMaskedObjects();
 }
 
 void DisplayObject::placeItem()
 {
     _item->setPos(_position - bounds().topLeft());
-    updateMaskedObjects();
 }
 
 QRectF DisplayObject::stageBounds() const
@@ -250,7 +322,7 @@ void DisplayObject::setVisible(bool visible)
 
 void DisplayObject::updateItemVisibility()
 {
-    _item->setVisible(_visible && !effects().masked);
+    changeShown([&] { _item->setVisible(_visible && !effects().masked); });
 }
 
 bool DisplayObject::isShowing() const
@@ -288,7 +360,9 @@ void DisplayObject::setCovered(bool covered)
 /// Qt draws no fully transparent item, nor its children.
 void DisplayObject::updateOpacity()
 {
-    _item->setOpacity(_covered ? 0 : _alpha * _dimming);
+    const double opacity = _covered ? 0 : _alpha * _dimming;
+    if (opacity != _item->opacity())
+        changeShown([&] { _item->setOpacity(opacity); });
 }
 
 const DisplayObject::Effects& DisplayObject::effects() const
@@ -384,24 +458,18 @@ QPainterPath DisplayObject::filledArea(const DisplayObject& space) const
 void DisplayObject::updateCompositor()
 {
     auto* compositor = static_cast<Compositor*>(_item->graphicsEffect());
-    // Qt keeps no account of what an effect paints beyond the items below it, so the former picture and the
-    // new one are repainted here.
-    QRectF changed = compositor ? compositor->painted() : QRectF();
-    if (!cacheAsBitmap() && !mask() && filters().empty() && colorTransform() == ColorTransform()) {
-        _item->setGraphicsEffect(nullptr);
-        compositor = nullptr;
-    } else if (compositor) {
-        compositor->invalidate();
-    } else {
-        _item->setGraphicsEffect(compositor = new Compositor(*this));
-    }
-    // Only in a scene: elsewhere Qt would keep the children's extent that it works out here, however they
-    // move.
-    auto* scene = _item->scene();
-    if (scene && compositor)
-        changed |= _item->mapRectToScene(compositor->boundingRect());
-    if (scene && !changed.isEmpty()) // an empty rectangle stands for the whole scene
-        scene->update(changed);
+    // The filters may have changed already, and with them the reach: where it painted last counts as well.
+    const QRectF painted = compositor && _item->scene() ? compositor->painted() : QRectF();
+    changeShown(
+        [&] {
+            if (!cacheAsBitmap() && !mask() && filters().empty() && colorTransform() == ColorTransform())
+                _item->setGraphicsEffect(nullptr);
+            else if (compositor)
+                compositor->invalidate();
+            else
+                _item->setGraphicsEffect(new Compositor(*this));
+        },
+        painted);
 }
 
 void DisplayObject::updateMaskedObjects()
@@ -416,13 +484,52 @@ void DisplayObject::updateMaskedObjects()
 
 void DisplayObject::repaint()
 {
-    const QRectF painted = _graphics.bounds() | paintedBounds();
+    const QRectF before = onScene(*_item, ownArea());
+    const bool painted = updateItemBounds();
+    repaintScene(before, onScene(*_item, ownArea()));
+    if (painted) // for the pictures that Qt keeps of the effects above
+        _item->update();
+    updateMaskedObjects();
+}
+
+bool DisplayObject::updateItemBounds()
+{
+    const QRectF painted = unite(_graphics.bounds(), paintedBounds());
     _item->setBounds(_scrollOffset ? bounds() : painted);
     // Qt clips the repaints of a clipping item's children to it only when the item itself is painted.
     _item->setFlag(QGraphicsItem::ItemHasNoContents, painted.isEmpty() && !_scrollOffset);
-    if (!painted.isEmpty())
-        _item->update();
-    updateMaskedObjects();
+    return !painted.isEmpty();
+}
+
+QRectF DisplayObject::ownArea() const
+{
+    return _item->flags() & QGraphicsItem::ItemHasNoContents ? QRectF() : _item->boundingRect();
+}
+
+QRectF DisplayObject::shownArea() const
+{
+    return isDrawn(*_item) ? onScene(*_item, extentOf(*_item)) : QRectF();
+}
+
+// Qt's own account of what to repaint leaves out what an effect paints beyond the items below it, and all
+// that an item without contents covers: so the display list keeps its own, for every change.
+void DisplayObject::changeShown(const std::function<void()>& change, const QRectF& alsoBefore)
+{
+    const QRectF before = unite(shownArea(), alsoBefore);
+    change();
+    repaintScene(before, shownArea());
+}
+
+void DisplayObject::repaintScene(const QRectF& before, const QRectF& after) const
+{
+    auto* scene = _item->scene();
+    if (!scene)
+        return;
+    // An empty rectangle would stand for the whole scene.
+    for (const QRectF& area : {before, after}) {
+        if (!area.isEmpty())
+            scene->update(area);
+    }
 }
 
 void DisplayObject::addOpaqueArea(QRegion& area, const QRectF& clip) const

@@ -176,6 +176,15 @@ private:
     void detachItem();
     void restack(int from);
     void placeItem();
+    /// False when the object paints nothing of its own.
+    bool updateItemBounds();
+    /// What the object paints itself, as Qt knows it, in its own coordinates.
+    QRectF ownArea() const;
+    /// Where on the scene the object and those below it show, effects included.
+    QRectF shownArea() const;
+    /// Runs a change of what the object shows, and repaints where it showed before and where it shows now.
+    void changeShown(const std::function<void()>& change, const QRectF& alsoBefore = {});
+    void repaintScene(const QRectF& before, const QRectF& after) const;
     void updateItemVisibility();
     void updateOpacity();
     const Effects& effects() const;

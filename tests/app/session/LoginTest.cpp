@@ -170,6 +170,36 @@ TEST(Login, NavigatesNowhereOnceItsScreenHasLeft)
     EXPECT_FALSE(PopupManager::instance().currentPopup());
 }
 
+// The focus mark is drawn into an object of its own, which the focus takes along. Clearing it left its
+// picture on the control that had the focus before.
+void tabToTheFirstInputAndLookAtTheWindow(RunningApp& app)
+{
+    // Once round, through the header's buttons, which come last.
+    const auto& focus = app.screen.stage().focusManager();
+    int arrivals = 0;
+    for (int step = 0; step < 30 && arrivals < 2; ++step) {
+        app.screen.key(Qt::Key_Tab);
+        arrivals += app.input(0).contains(focus.focus());
+    }
+    ASSERT_EQ(arrivals, 2);
+    EXPECT_TRUE(app.screen.stalePixels().isEmpty());
+}
+
+TEST(Focus, LeavesNoMarkOnTheHeadersMenuButton)
+{
+    RunningApp app;
+    app.tap(Keys::LOC_FIRST_START_VIEW_LOGIN);
+    tabToTheFirstInputAndLookAtTheWindow(app);
+}
+
+TEST(Focus, LeavesNoMarkOnTheHeadersBackButton)
+{
+    RunningApp app;
+    app.enterDemoAccount();
+    app.chooseFromMenu(Keys::LOC_EDIT_ACCOUNT_VIEW_HEADING);
+    tabToTheFirstInputAndLookAtTheWindow(app);
+}
+
 TEST(PasswordReset, TellsWhatBecameOfTheRequest)
 {
     RunningApp app;

@@ -260,6 +260,40 @@ TEST_F(MessageList, LeavingEditModeLeavesNoOutlineInTheWindow)
     }
 }
 
+// The outline of a selected row is a glow around a row that draws nothing itself: when the row went, its
+// picture stayed in the window.
+void deleteAndLookAtTheWindow(RunningApp& app, const std::vector<QString>& selected)
+{
+    app.enterDemoAccount();
+    const auto bubble = [&](const QString& title) -> DisplayObject& {
+        return *app.screen.find(title).ancestor<MessageBubble>();
+    };
+    app.longPress(bubble(selected.front()));
+    for (const QString& title : selected | std::views::drop(1))
+        app.tap(bubble(title));
+    app.tap(*app.screen.all<LnFXImageButton>().at(3)); // the bin
+    advance(3s);
+    app.screen.settle();
+    EXPECT_TRUE(app.screen.stalePixels().isEmpty());
+}
+
+TEST(MessageListEditing, LeavesNoPictureOfTheLastRowOfFourThatItDeleted)
+{
+    RunningApp app({.prepare = [](devserver::Server& server) {
+        auto account = *server.account(DEMO_USER);
+        account.messages.erase(account.messages.begin(), account.messages.end() - 4);
+        server.setAccount(DEMO_USER, account);
+    }});
+    deleteAndLookAtTheWindow(app, {"Your bike is ready"});
+}
+
+TEST(MessageListEditing, LeavesNoPictureOfFiveRowsThatItDeleted)
+{
+    RunningApp app;
+    deleteAndLookAtTheWindow(app, {"Dinner at 7?", "Parcel 4821 arrives today between 14:00 and 16:00",
+                                   "Your bike is ready", "Got the tickets!", "Dentist: Thursday, 9:30"});
+}
+
 TEST(MessageListStart, TheFirstFetchGoesOutEvenInTheFirstSecond)
 {
     RunningApp app({.awaitsSplash = false});

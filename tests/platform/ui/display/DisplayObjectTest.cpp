@@ -1,3 +1,4 @@
+#include "tests/support/Mutator.h"
 #include "tests/support/Screen.h"
 
 using namespace rig;
@@ -120,6 +121,161 @@ TEST(DisplayObject, TheWindowShowsEachChangeOfFiltersTintsAndMasks)
         screen.settle();
         EXPECT_EQ(screen.pixel(at.x(), at.y()), shown) << change;
         EXPECT_EQ(screen.shown().pixel(at) & 0xFFFFFF, shown) << change;
+    }
+}
+
+std::shared_ptr<GlowFilter> orangeGlow(double blur = 12)
+{
+    return std::make_shared<GlowFilter>(Glow{.color = 0xFF8000, .blurX = blur, .blurY = blur, .strength = 8});
+}
+
+// Qt repaints no more than the items with contents cover, and what an item with an effect paints beyond them
+// only when the effect itself changes: each change here left a picture of the glow in the window.
+TEST(DisplayObject, TheWindowForgetsAGlowThatIsGone)
+{
+    using Change = std::function<void(Group & row, Group & child, Screen & screen)>;
+    const std::vector<std::pair<const char*, Change>> changes{
+        {"the row hidden", [](Group& row, Group&, Screen&) { row.setVisible(false); }},
+        {"the row removed", [](Group& row, Group&, Screen&) { row.removeFromParent(); }},
+        {"the row moved",
+         [](Group& row, Group&, Screen&) {
+             row.moveTo({150, 200});
+         }},
+        {"the row transparent", [](Group& row, Group&, Screen&) { row.setAlpha(0); }},
+        {"the child hidden", [](Group&, Group& child, Screen&) { child.setVisible(false); }},
+        {"the child moved",
+         [](Group&, Group& child, Screen&) {
+             child.moveTo({100, 150});
+         }},
+        {"a drawing cleared",
+         [](Group& row, Group&, Screen& screen) {
+             const auto drawing = std::make_shared<DisplayObject>();
+             drawing->graphics().fill(rectPath({200, 100, 60, 60}), Qt::blue);
+             row.addChild(drawing);
+             screen.settle();
+             drawing->graphics().clear();
+         }},
+    };
+    for (const auto& [change, apply] : changes) {
+        Screen screen;
+        const auto child = box({40, 40, 100, 50}, 0x204060);
+        const auto row =
+            make<Group>(with::x(20), with::y(20), with::width(300), with::height(200)).holding({child});
+        row->setFilters({orangeGlow()});
+        const auto clip = box({20, 20, 400, 400}, 0xFFFFFF).holding({row});
+        clip->setClipAndEnableScrolling(true);
+        screen.show(box({0, 0, 540, 960}, 0x808080).holding({clip}));
+        apply(*row, *child, screen);
+        screen.settle();
+        EXPECT_TRUE(screen.stalePixels().isEmpty()) << change;
+    }
+}
+
+// A walk through the changes that alter what an object shows, on a list like the messages: a scrolling
+// clipping group with cached rows, some of them glowing. The rig compares the window after each frame.
+TEST(DisplayObject, RandomUseOfAListLeavesNoStalePixels)
+{
+    Dice dice;
+    Screen screen;
+    const auto list = box({20, 100, 500, 600}, 0xF0F0F0);
+    list->setClipAndEnableScrolling(true);
+    screen.show(box({0, 0, 540, 960}, 0x305070).holding({list}));
+    std::vector<std::shared_ptr<Group>> rows;
+    const auto addRow = [&] {
+        const auto row =
+            make<Group>(with::x(10), with::y(90 * std::ssize(rows)), with::width(480), with::height(80))
+                .holding({box({10, 10, 300, 30}, 0x2060A0), box({10, 45, 200, 20}, 0x808080)});
+        row->setCacheAsBitmap(dice.oneIn(2));
+        list->addElementAt(row, dice.below(list->numChildren() + 1));
+        rows.push_back(row);
+    };
+    for (int row = 0; row < 8; ++row)
+        addRow();
+
+    const auto anyRow = [&] { return rows[dice.below(std::ssize(rows))]; };
+    const auto anyObject = [&]() -> DisplayObject& {
+        const auto row = anyRow();
+        return dice.oneIn(2) || row->numChildren() == 0 ? *row
+                                                        : *row->children()[dice.below(row->numChildren())];
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"scroll", [&] { list->setVerticalScrollPosition(dice.below(400)); }},
+        {"move",
+         [&] {
+             anyObject().moveTo({double(dice.below(60)), double(dice.below(700))});
+         }},
+        {"resize",
+         [&] {
+             anyRow()->setActualSize({double(40 + dice.below(460)), double(20 + dice.below(120))});
+         }},
+        {"draw",
+         [&] {
+             anyObject().graphics().fill(rectPath({0, 0, double(dice.below(200)), 30}), toColor(0xC04000));
+         }},
+        {"clear", [&] { anyObject().graphics().clear(); }},
+        {"show or hide",
+         [&] {
+             auto& object = anyObject();
+             object.setVisible(!object.visible());
+         }},
+        {"fade",
+         [&] {
+             anyObject().setAlpha(dice.pick(std::array{0.0, 0.5, 1.0}));
+         }},
+        {"add", [&] { addRow(); }},
+        {"remove", [&] { anyRow()->removeFromParent(); }},
+        {"put back",
+         [&] {
+             const auto row = anyRow();
+             if (!row->parent())
+                 list->addElement(row);
+         }},
+        {"move to another row",
+         [&] {
+             const auto row = anyRow();
+             if (row->numChildren() > 0)
+                 anyRow()->addChild(row->children().back());
+         }},
+        {"restack",
+         [&] {
+             const auto row = anyRow();
+             if (row->parent() == list.get())
+                 list->addChildAt(row, dice.below(list->numChildren()));
+         }},
+        {"glow",
+         [&] {
+             anyObject().setFilters(dice.oneIn(3) ? Filters() : Filters{orangeGlow(4 + dice.below(16))});
+         }},
+        {"tint",
+         [&] {
+             anyObject().setColorTransform(dice.oneIn(2) ? ColorTransform()
+                                                         : ColorTransform().withOffsets(0x204000));
+         }},
+        {"cache",
+         [&] {
+             auto& object = anyObject();
+             object.setCacheAsBitmap(!object.cacheAsBitmap());
+         }},
+        {"mask",
+         [&] {
+             const auto row = anyRow();
+             if (row->mask() || row->numChildren() == 0)
+                 return row->setMask(nullptr);
+             row->setMask(row->children().front());
+         }},
+        {"clip",
+         [&] {
+             const auto row = anyRow();
+             row->setClipAndEnableScrolling(!row->clipAndEnableScrolling());
+         }},
+    };
+    QStringList done;
+    for (int step = 0; step < rounds(300); ++step) {
+        const auto& [name, run] = steps[dice.below(std::ssize(steps))];
+        done << name;
+        run();
+        screen.settle();
+        ASSERT_TRUE(screen.stalePixels().isEmpty()) << "after " << done.join(", ").toStdString();
     }
 }
 
