@@ -25,8 +25,8 @@ public:
     std::uint32_t eventId() const { return _eventId; }
     CommandId referringCommandId() const { return _referringCommandId; }
     const std::optional<ResultCode>& resultCode() const { return _resultCode; }
-    /// As the server wrote it, and so it may quote the request: log the result itself, or `withoutQueries` of
-    /// this.
+    /// As the server wrote it, less the passwords that the command sent, and so it may still quote the
+    /// request: log the result itself, or `withoutQueries` of this.
     const std::optional<QString>& resultMessage() const { return _resultMessage; }
 
     /// Safe to log.

@@ -30,6 +30,15 @@ void URLCommand::configure(const QStringList& keys, const ValueList& values)
     }
 }
 
+QStringList URLCommand::passwords() const
+{
+    QStringList values;
+    for (const auto& [name, value] : _request.variables)
+        if (name.contains("password", Qt::CaseInsensitive) && !value.isEmpty())
+            values << value;
+    return values;
+}
+
 CommandId URLCommand::execute(const QString& url)
 {
     _commandId = ++lastCommandId;

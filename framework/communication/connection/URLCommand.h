@@ -32,6 +32,10 @@ public:
     void configure(const QStringList& keys, const ValueList& values);
     CommandId execute(const QString& url);
 
+    /// The values that it sends for a variable whose name holds "password", in any case; none is empty.
+    /// Whatever quotes the request is cleaned of them before it is logged.
+    QStringList passwords() const;
+
     /// 0 until the command is executed.
     CommandId commandId() const { return _commandId; }
 

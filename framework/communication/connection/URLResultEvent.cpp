@@ -48,7 +48,7 @@ public:
             return readFrame(_command.takeData());
         } catch (const std::exception& error) {
             _logger.error("readFromURLRequestCompleteEvent parsing error {0} for event: {1}", error.what(),
-                          withoutDeviceIds(withoutQueries(QString::fromUtf8(textToLog))));
+                          withoutDeviceIds(withoutQueries(QString::fromUtf8(textToLog), _passwords)));
             return plainResult(_command.commandId());
         }
     }
@@ -73,7 +73,7 @@ private:
         if (!outcome)
             throw XmlError("The reply has no result");
         _code = ResultCode::getObjectByCode(textOfChild(*outcome, NODE_RESULT_CODE).trimmed());
-        _message = textOfChild(*outcome, NODE_RESULT_MESSAGE);
+        _message = withoutPasswords(textOfChild(*outcome, NODE_RESULT_MESSAGE), _passwords);
 
         const auto result = eventClass->create<URLResultEvent>();
         result->_referringCommandId = readReferringCommandId(*outcome);
@@ -89,7 +89,7 @@ private:
         const CommandId id = toCommandId(text);
         if (id == COMMANDLESS_EVENT)
             _logger.error("readFromURLRequestCompleteEvent invalid referring command id \"{0}\"",
-                          withoutQueries(text));
+                          withoutQueries(text, _passwords));
         return id;
     }
 
@@ -100,6 +100,7 @@ private:
 
     const Logger _logger{typeOf<URLResultEvent>()};
     URLCommand& _command;
+    const QStringList _passwords = _command.passwords();
     ResultCode _code = ResultCode::RC_INVALID_MESSAGE_FORMAT;
     std::optional<QString> _message;
 };
@@ -113,7 +114,8 @@ std::shared_ptr<ResultEvent> URLResultEvent::readFromURLRequestEvent(const Event
 
     const auto code =
         failure->is(HttpErrorEvent::SECURITY_ERROR) ? ResultCode::RC_SECURITY_ERROR : ResultCode::RC_IO_ERROR;
-    return std::make_shared<URLResultEvent>(command.commandId(), code, withoutQueries(failure->text()));
+    return std::make_shared<URLResultEvent>(command.commandId(), code,
+                                            withoutQueries(failure->text(), command.passwords()));
 }
 
 } // namespace sarvint

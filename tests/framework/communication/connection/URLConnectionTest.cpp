@@ -209,6 +209,18 @@ TEST_F(URLConnectionTest, LogsNoPasswordThatAReplyQuotes)
     EXPECT_FALSE((log.text() + recorder.results.back()->toString()).contains("s3cret"));
 }
 
+TEST_F(URLConnectionTest, LogsNoPasswordThatItSentWhereverAReplyQuotesIt)
+{
+    const LogCapture log;
+    resultOf(Answer::of("<h1>user_password%3Ds3cret word%26cmdId%3D1 refused<br></h1>", 500));
+    resultOf(Answer::of(frame(PLAIN_CLASS, outcome("ok", "s3cret+word", "Wrong: s3cret%20word"))));
+
+    EXPECT_TRUE(log.text().contains("for event: <h1>user_password refused<br></h1>"));
+    EXPECT_TRUE(log.text().contains("invalid referring command id \"\""));
+    EXPECT_EQ(recorder.results.back()->resultMessage(), "Wrong: ");
+    EXPECT_FALSE((log.text() + recorder.results.back()->toString()).contains("s3cret"));
+}
+
 TEST_F(URLConnectionTest, LogsNoPushTokenOfAReplyThatBreaksOff)
 {
     const LogCapture log;
@@ -217,9 +229,13 @@ TEST_F(URLConnectionTest, LogsNoPushTokenOfAReplyThatBreaksOff)
     EXPECT_FALSE(log.text().contains("0123abcd"));
 }
 
-TEST(Redaction, RemovesQueriesHoweverTheyAreQuotedAndNothingElse)
+TEST(Redaction, RemovesQueriesAndTheSentPasswordsHoweverTheyAreQuotedAndNothingElse)
 {
-    const std::pair<QString, QString> cases[] = {
+    struct Case {
+        QString text, logged;
+        QStringList sent = {};
+    };
+    const Case cases[] = {
         {"\"https://h/a?x=1&y=2\" and http://h/b?z failed", "\"https://h/a\" and http://h/b failed"},
         {"<p>/login?user_password=it's <b> c&cmdId=2&eventClass=a::B</p>", "<p>/login</p>"},
         {"QUERY: user_name=a&user_password=b&cmdId=2 sent", "QUERY: user_name=a&user_password sent"},
@@ -231,6 +247,10 @@ TEST(Redaction, RemovesQueriesHoweverTheyAreQuotedAndNothingElse)
         {"GET /login?user_password=pa\nss&amp;x&cmdId=1&eventClass=a::B failed", "GET /login failed"},
         {"GET /login?user_password=pa&cmdId=ss&cmdId=1&eventClass=a::B failed", "GET /login failed"},
         {"user_newPassword=pa ss\r\nss&cmdId=1 sent", "user_newPassword sent"},
+        // Its "=" and "&" as HTML or JSON write them.
+        {"<p>user_password&#61;pa ss&amp;cmdId&#61;1 refused</p>", "<p>user_password refused</p>"},
+        {R"({"error":"user_password\u003dpa ss\u0026cmdId\u003d1"})", R"({"error":"user_password"})"},
+        {"<p>user_password&#x3D;pa ss</p>", "<p>user_password"},
         // Cut, or in another order: no end is sure, so the rest goes.
         {"Cannot GET /login?user_name=a&user_password=pa ss&cmd... (cut)", "Cannot GET /login"},
         {"GET /login?cmdId=1&user_password=pa ss failed", "GET /login"},
@@ -238,13 +258,25 @@ TEST(Redaction, RemovesQueriesHoweverTheyAreQuotedAndNothingElse)
         // Encoded, once or twice, in any case.
         {"GET /login?user_password=pa%20ss%26x&cmdId=1&eventClass=a::B 404", "GET /login 404"},
         {"next=%2Flogin%3FUSER_PASSWORD%253Dpa%2520ss%2526x failed", "next=%2Flogin%3FUSER_PASSWORD failed"},
+        // A password that was sent goes wherever it stands, however it is written, even where the rest
+        // cannot tell where it ends.
+        {"Cannot GET /login?user_password=pa&cmdId= ss&cm... (cut)", "Cannot GET /login", {"pa&cmdId= ss"}},
+        {"user_password%3Dpa ss%26cmdId%3D1 failed", "user_password failed", {"pa ss"}},
+        {"Wrong password 'p\u00e4&s s' for a", "Wrong password '' for a", {"p\u00e4&s s"}},
+        {"as sent p%C3%A4%26s+s, with blanks p%c3%a4%26s%20s, twice p%25C3%25A4%2526s%2Bs",
+         "as sent , with blanks , twice ",
+         {"p\u00e4&s s"}},
+        {"<p>p&#xE4;&amp;s s, p&#228;&#38;s&#32;s</p>", "<p>, </p>", {"p\u00e4&s s"}},
+        {R"({"m":"p\u00E4\u0026s s \"a\\b\/c\""})", R"({"m":""})", {"p\u00e4&s s \"a\\b/c\""}},
+        {R"(p\ud83d\uDE00 and p&#128512; and p%F0%9F%98%80)", " and  and ", {"p\U0001F600"}},
+        {"old: pass, new: passport", "old: , new: ", {"pass", "passport"}},
         // Texts without a password stay as they are.
         {"Password: at least 8 characters. Forgot your password?",
          "Password: at least 8 characters. Forgot your password?"},
         {"user_password missing (cmdId=3)", "user_password missing (cmdId=3)"},
     };
-    for (const auto& [text, logged] : cases)
-        EXPECT_EQ(withoutQueries(text), logged);
+    for (const auto& [text, logged, sent] : cases)
+        EXPECT_EQ(withoutQueries(text, sent), logged) << text.toStdString();
 }
 
 TEST_F(URLConnectionTest, AListenerThatLeavesMakesTheOneBehindItMissThatResult)
