@@ -125,3 +125,16 @@ TEST(LogfileSettings, MigrationTakesTheFileSwitchOverFromTheFirstVersionOnly)
     EXPECT_TRUE(current.migrate(old));
     EXPECT_TRUE(current.enableFileLogging() && LogSetup::LOG_TARGET_FILE());
 }
+
+TEST(LogfileSettings, ReadingLeavesTheMarkerFileAloneWhenTheStoreLacksTheFileSwitch)
+{
+    LogfileSettings_V2 written;
+    const QByteArray switchedOff = stored(written);
+    written.elements()->removeItemAt(0); // the file switch
+
+    LogSetup::setLOG_TARGET_FILE(true); // as a support engineer may do by hand
+    restored<LogfileSettings_V2>(stored(written));
+    EXPECT_TRUE(LogSetup::LOG_TARGET_FILE());
+    restored<LogfileSettings_V2>(switchedOff);
+    EXPECT_FALSE(LogSetup::LOG_TARGET_FILE());
+}
