@@ -130,7 +130,8 @@ TEST(Catalogues, EveryKeyThatIsShownHasATextInEveryFileOfItsCatalogue)
 TEST(Catalogues, SkipIsNamedAsAState)
 {
     const sarvint::BasicsLocalization texts;
-    for (const auto& [locale, text] : {std::pair{"de_DE", "Übersprungen"}, std::pair{"fr_FR", "Ignoré"}})
+    for (const auto& [locale, text] : {std::pair{"de_DE", "Übersprungen"}, std::pair{"fr_FR", "Ignoré"},
+                                       std::pair{"en_US", "Skipped"}, std::pair{"en_GB", "Skipped"}})
         EXPECT_EQ(texts.getValuesForLanguage(locale)->value(sarvint::LocalizationKeys::LOC_SKIP), text)
             << locale;
 }
