@@ -65,6 +65,7 @@ int main(int argc, char** argv)
     isolate(home.path());
     const VirtualDesktop desktop;
     const QApplication application(argc, argv);
+    FrameWatcher::setWatching(false);
     RunningApp app;
     app.enterDemoAccount(true);
     measureRounds(app); // first, while no large list has left room in the heap

@@ -45,6 +45,8 @@ std::vector<FrameWatcher*>& watchers()
     return all;
 }
 
+bool watching = true;
+
 } // namespace
 
 FrameWatcher::FrameWatcher()
@@ -57,18 +59,23 @@ FrameWatcher::~FrameWatcher()
     std::erase(watchers(), this);
 }
 
+void FrameWatcher::setWatching(bool watch)
+{
+    watching = watch;
+}
+
 void advance(Milliseconds duration)
 {
     auto& clock = Clock::instance();
     const Milliseconds end = clock.now() + duration;
     // From one due moment to the next, so that each frame is watched by itself, as the window shows it.
-    while (!watchers().empty() && clock.nextDue() && *clock.nextDue() <= end) {
+    while (watching && !watchers().empty() && clock.nextDue() && *clock.nextDue() <= end) {
         const auto frame = Frames::instance().frameCount();
         clock.advance(std::max(*clock.nextDue() - clock.now(), 0ms));
         if (Frames::instance().frameCount() == frame)
             continue;
         deliverQueued();
-        for (const auto watching = watchers(); FrameWatcher * watcher : watching) {
+        for (const auto present = watchers(); FrameWatcher * watcher : present) {
             if (std::ranges::find(watchers(), watcher) != watchers().end())
                 watcher->frameEnded();
         }

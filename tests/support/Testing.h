@@ -68,6 +68,9 @@ public:
     FrameWatcher& operator=(const FrameWatcher&) = delete;
 
     virtual void frameEnded() = 0;
+
+    /// Benchmarks measure the app, not the rig's checks.
+    static void setWatching(bool watching);
 };
 
 /// Collects uncaught errors, which otherwise fail the test, for as long as it lives.
