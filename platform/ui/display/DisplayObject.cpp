@@ -58,39 +58,59 @@ bool isDrawn(const QGraphicsItem& item)
     return item.scene() && item.isVisible() && item.effectiveOpacity() > 0;
 }
 
-/// Where on the scene the item shows `area`, given in its own coordinates: through its own effect, then the
-/// transforms, clips and effects of those above it.
-QRectF onScene(const QGraphicsItem& item, QRectF area)
+/// Where on the scene the item shows `area`, given in its own coordinates with its own effect applied:
+/// through the transforms, clips and effects of those above it.
+QRectF throughAncestors(const QGraphicsItem& item, QRectF area)
 {
     if (area.isEmpty() || !isDrawn(item))
         return {};
     for (const QGraphicsItem* level = &item;;) {
-        if (const auto* effect = level->graphicsEffect(); effect && effect->isEnabled())
-            area = effect->boundingRectFor(area);
         area = level->mapRectToParent(area);
         level = level->parentItem();
         if (!level)
             return area;
         if (level->flags() & QGraphicsItem::ItemClipsChildrenToShape)
             area &= level->boundingRect();
+        if (const auto* effect = level->graphicsEffect(); effect && effect->isEnabled())
+            area = effect->boundingRectFor(area);
     }
+}
+
+QRectF withEffect(const QGraphicsItem& item, const QRectF& area)
+{
+    const auto* effect = item.graphicsEffect();
+    return effect && effect->isEnabled() && !area.isEmpty() ? effect->boundingRectFor(area) : area;
+}
+
+/// Where on the scene the item shows `area`, given in its own coordinates.
+QRectF onScene(const QGraphicsItem& item, const QRectF& area)
+{
+    return throughAncestors(item, withEffect(item, area));
+}
+
+/// What the item paints itself, in its own coordinates. Smoothing touches the dots beside an edge, as Qt's
+/// own repaints allow for; a clipping group paints no more than its box.
+QRectF ownAreaOf(const QGraphicsItem& item)
+{
+    if (item.flags() & QGraphicsItem::ItemHasNoContents)
+        return {};
+    if (item.flags() & QGraphicsItem::ItemClipsChildrenToShape)
+        return item.boundingRect();
+    return item.boundingRect().adjusted(-2, -2, 2, 2);
 }
 
 /// What the item and those below it paint, in its own coordinates, before its own effect. The walk goes by
 /// Qt's items, so that it meets the focus mark and the embedded editors as well.
 QRectF extentOf(const QGraphicsItem& item)
 {
-    const bool hasContents = !(item.flags() & QGraphicsItem::ItemHasNoContents);
-    // A clipping group paints its box itself, and nothing below it reaches out of that.
-    if (hasContents && item.flags() & QGraphicsItem::ItemClipsChildrenToShape)
-        return item.boundingRect();
-    QRectF area = hasContents ? item.boundingRect() : QRectF();
+    QRectF area = ownAreaOf(item);
+    // Nothing below a clipping group reaches out of its box.
+    if (!area.isEmpty() && item.flags() & QGraphicsItem::ItemClipsChildrenToShape)
+        return area;
     for (const QGraphicsItem* child : item.childItems()) {
         if (!child->isVisibleTo(&item) || child->opacity() <= 0)
             continue;
-        QRectF below = extentOf(*child);
-        if (const auto* effect = child->graphicsEffect(); effect && effect->isEnabled() && !below.isEmpty())
-            below = effect->boundingRectFor(below);
+        const QRectF below = withEffect(*child, extentOf(*child));
         if (!below.isEmpty())
             area = unite(area, child->mapRectToParent(below));
     }
@@ -162,6 +182,7 @@ void DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, int index)
     child->_item->setParentItem(_item.get());
     restack(appended ? index : 0);
     child->repaintScene(before, child->shownArea());
+    child->updateMaskedObjects(); // a mask that moves elsewhere lets through another part
     childrenChanged();
     if (_stage)
         child->enterStage(_stage);
@@ -178,14 +199,12 @@ void DisplayObject::removeChild(DisplayObject* child)
     child->announceLeaving();
     if (child->_parent != this) // a listener has moved it already
         return;
-    const QRectF before = child->shownArea();
-    auto* scene = _item->scene();
+    child->repaintScene(child->shownArea(), {}); // while it still has a scene
     std::erase(_children, leaving);
     child->_parent = nullptr;
     child->leaveStage();
     child->detachItem();
-    if (scene && !before.isEmpty())
-        scene->update(before);
+    child->updateMaskedObjects();
     childrenChanged();
 }
 
@@ -385,10 +404,8 @@ const ColorTransform& DisplayObject::colorTransform() const
 
 void DisplayObject::setColorTransform(const ColorTransform& transform)
 {
-    if (transform == colorTransform())
-        return;
-    editEffects().colorTransform = transform;
-    updateCompositor();
+    if (transform != colorTransform())
+        changeEffects([&] { editEffects().colorTransform = transform; });
 }
 
 const Filters& DisplayObject::filters() const
@@ -403,9 +420,8 @@ void DisplayObject::setFilters(Filters filters)
     for (const auto& filter : this->filters())
         filter->removeEventListeners(this);
     for (const auto& filter : filters)
-        filter->addEventListener(Event::CHANGE, this, &DisplayObject::updateCompositor);
-    editEffects().filters = std::move(filters);
-    updateCompositor();
+        filter->addEventListener(Event::CHANGE, this, &DisplayObject::filterChanged);
+    changeEffects([&] { editEffects().filters = std::move(filters); });
 }
 
 bool DisplayObject::cacheAsBitmap() const
@@ -415,10 +431,8 @@ bool DisplayObject::cacheAsBitmap() const
 
 void DisplayObject::setCacheAsBitmap(bool cache)
 {
-    if (cache == cacheAsBitmap())
-        return;
-    editEffects().cacheAsBitmap = cache;
-    updateCompositor();
+    if (cache != cacheAsBitmap())
+        changeEffects([&] { editEffects().cacheAsBitmap = cache; });
 }
 
 const std::shared_ptr<DisplayObject>& DisplayObject::mask() const
@@ -436,8 +450,7 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask)
     };
     assign(this->mask(), nullptr);
     assign(mask, this);
-    editEffects().mask = std::move(mask);
-    updateCompositor();
+    changeEffects([&] { editEffects().mask = std::move(mask); });
 }
 
 QPainterPath DisplayObject::maskArea() const
@@ -455,38 +468,52 @@ QPainterPath DisplayObject::filledArea(const DisplayObject& space) const
     return area;
 }
 
+void DisplayObject::changeEffects(const std::function<void()>& change)
+{
+    changeShown([&] {
+        change();
+        updateCompositor();
+    });
+}
+
+// The filter's reach may have changed with its parameters already: where it painted last counts as well, as
+// the effects above have spread it.
+void DisplayObject::filterChanged()
+{
+    const auto* compositor = static_cast<const Compositor*>(_item->graphicsEffect());
+    const QRectF painted = compositor && _item->scene()
+                               ? throughAncestors(*_item, _item->mapRectFromScene(compositor->painted()))
+                               : QRectF();
+    changeShown([&] { updateCompositor(); }, painted);
+}
+
+/// Only as a part of a change of what the object shows.
 void DisplayObject::updateCompositor()
 {
     auto* compositor = static_cast<Compositor*>(_item->graphicsEffect());
-    // The filters may have changed already, and with them the reach: where it painted last counts as well.
-    const QRectF painted = compositor && _item->scene() ? compositor->painted() : QRectF();
-    changeShown(
-        [&] {
-            if (!cacheAsBitmap() && !mask() && filters().empty() && colorTransform() == ColorTransform())
-                _item->setGraphicsEffect(nullptr);
-            else if (compositor)
-                compositor->invalidate();
-            else
-                _item->setGraphicsEffect(new Compositor(*this));
-        },
-        painted);
+    if (!cacheAsBitmap() && !mask() && filters().empty() && colorTransform() == ColorTransform())
+        _item->setGraphicsEffect(nullptr);
+    else if (compositor)
+        compositor->invalidate();
+    else
+        _item->setGraphicsEffect(new Compositor(*this));
 }
 
 void DisplayObject::updateMaskedObjects()
 {
     if (mask())
-        updateCompositor();
+        changeEffects([] {});
     for (const auto* object = this; object; object = object->_parent) {
         if (object->_effects && object->_effects->masked)
-            object->_effects->masked->updateCompositor();
+            object->_effects->masked->changeEffects([] {});
     }
 }
 
 void DisplayObject::repaint()
 {
-    const QRectF before = onScene(*_item, ownArea());
+    const QRectF before = onScene(*_item, ownAreaOf(*_item));
     const bool painted = updateItemBounds();
-    repaintScene(before, onScene(*_item, ownArea()));
+    repaintScene(before, onScene(*_item, ownAreaOf(*_item)));
     if (painted) // for the pictures that Qt keeps of the effects above
         _item->update();
     updateMaskedObjects();
@@ -499,11 +526,6 @@ bool DisplayObject::updateItemBounds()
     // Qt clips the repaints of a clipping item's children to it only when the item itself is painted.
     _item->setFlag(QGraphicsItem::ItemHasNoContents, painted.isEmpty() && !_scrollOffset);
     return !painted.isEmpty();
-}
-
-QRectF DisplayObject::ownArea() const
-{
-    return _item->flags() & QGraphicsItem::ItemHasNoContents ? QRectF() : _item->boundingRect();
 }
 
 QRectF DisplayObject::shownArea() const
@@ -522,10 +544,17 @@ void DisplayObject::changeShown(const std::function<void()>& change, const QRect
 
 void DisplayObject::repaintScene(const QRectF& before, const QRectF& after) const
 {
+    // The pictures that effects above keep of what lies below them are out of date now, even those of effects
+    // that nothing shows at the moment.
+    for (const QGraphicsItem* above = _item->parentItem(); above; above = above->parentItem()) {
+        if (auto* effect = above->graphicsEffect())
+            effect->update();
+    }
     auto* scene = _item->scene();
     if (!scene)
         return;
-    // An empty rectangle would stand for the whole scene.
+    // An empty rectangle would stand for the whole scene. The margin takes in the dots beside an edge that
+    // smoothing touches, as Qt's own repaints do.
     for (const QRectF& area : {before, after}) {
         if (!area.isEmpty())
             scene->update(area);

@@ -178,8 +178,6 @@ private:
     void placeItem();
     /// False when the object paints nothing of its own.
     bool updateItemBounds();
-    /// What the object paints itself, as Qt knows it, in its own coordinates.
-    QRectF ownArea() const;
     /// Where on the scene the object and those below it show, effects included.
     QRectF shownArea() const;
     /// Runs a change of what the object shows, and repaints where it showed before and where it shows now.
@@ -189,6 +187,8 @@ private:
     void updateOpacity();
     const Effects& effects() const;
     Effects& editEffects();
+    void changeEffects(const std::function<void()>& change);
+    void filterChanged();
     void updateCompositor();
     void updateMaskedObjects();
     /// What this object and those below it hide of the stage, as far as their painting is plain.
