@@ -29,6 +29,12 @@ void Frames::callLater(const Object* owner, std::function<void()> call)
     request();
 }
 
+void Frames::listenerAdded(std::string_view type)
+{
+    if (type != FRAME_ENDED.name)
+        request();
+}
+
 void Frames::request()
 {
     if (_inFrame || isFramePending())
@@ -52,6 +58,7 @@ void Frames::runFrame()
     announce(VALIDATE);
     announce(EXIT_FRAME);
     announce(VALIDATE);
+    announce(FRAME_ENDED);
     _inFrame = false;
 
     if (!_deferred.empty() || hasEventListener(ENTER_FRAME) || hasEventListener(VALIDATE)

@@ -10,11 +10,16 @@ namespace platform {
 ///
 /// A frame is: ENTER_FRAME, the deferred calls, VALIDATE, EXIT_FRAME, and VALIDATE once more, so that what
 /// changes at the end of a frame still shows in it.
+///
+/// FRAME_ENDED comes after all that, for watching what frames change: listening to it asks for no frame and
+/// keeps none coming, so it is heard only when a frame comes for another reason. What its listeners
+/// invalidate or defer gets the next frame.
 class Frames : public EventDispatcher {
 public:
     static constexpr EventType<Event> ENTER_FRAME{"enterFrame"};
     static constexpr EventType<Event> VALIDATE{"validate"};
     static constexpr EventType<Event> EXIT_FRAME{"exitFrame"};
+    static constexpr EventType<Event> FRAME_ENDED{"frameEnded"};
 
     static Frames& instance();
 
@@ -35,7 +40,7 @@ private:
     };
 
     Frames() = default;
-    void listenerAdded(std::string_view) override { request(); }
+    void listenerAdded(std::string_view type) override;
     void request();
     void runFrame();
     void runDeferredCalls();

@@ -47,6 +47,28 @@ TEST(Frames, RunDeferredCallsInOrderBeforeTheEndOfTheFrame)
     EXPECT_FALSE(frames.isFramePending());
 }
 
+TEST(Frames, TellTheirEndToWatchersWithoutAskingForFrames)
+{
+    auto& frames = Frames::instance();
+    Object owner;
+    QStringList heard;
+    frames.addEventListener(Frames::FRAME_ENDED, &owner, [&] {
+        heard << "ended";
+        if (heard.size() == 3)
+            frames.callLater(&owner, [&] { heard << "deferred"; });
+    });
+    EXPECT_FALSE(frames.isFramePending());
+
+    EndOfFrameCall exit([&] { heard << "exit"; });
+    frames.callLater(&owner, [&] {
+        heard << "asked";
+        exit.schedule();
+    });
+    advance(1s);
+    EXPECT_THAT(heard, ElementsAre("asked", "exit", "ended", "deferred", "ended"));
+    EXPECT_FALSE(frames.isFramePending());
+}
+
 TEST(Timer, MayBeReplacedOrDestroyedEvenByItsOwnCall)
 {
     auto timer = std::make_unique<Timer>();
