@@ -1,6 +1,7 @@
 #include "framework/shell/mask/CuttingRectMask.h"
 
 #include "platform/runtime/logging/Logger.h"
+#include "platform/runtime/time/Frames.h"
 #include "platform/ui/containers/Scroller.h"
 
 namespace sarvint {
@@ -9,52 +10,25 @@ void CuttingRectMask::setCuttingRectGroup(XGroup& group)
 {
     deinit();
     _cuttingRectGroup = &group;
-    _hideCuttingRect = !group.visible();
     _scroller = group.ancestor<Scroller>();
-    if (_scroller) {
-        _scroller->addEventListener(RESIZE, this, &CuttingRectMask::redrawAndFollow);
-        // A scroll moves the group without a word to it.
-        if (const auto& viewport = _scroller->viewport())
-            viewport->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, this,
-                                       [this] { _followGroup.schedule(); });
-    }
-    group.addEventListener(RESIZE, this, &CuttingRectMask::redrawAndFollow);
-    group.addEventListener(SHOW, this, [this] { setCuttingRectHidden(false); });
-    group.addEventListener(HIDE, this, [this] { setCuttingRectHidden(true); });
-    redrawAndFollow();
+    // The group hears nothing when a sibling or an ancestor moves it, so the hole is checked after each
+    // frame, in which layouts, animations and resizes happen. Scrolls and visibility may change between.
+    Frames::instance().addEventListener(Frames::FRAME_ENDED, this, &CuttingRectMask::redraw);
+    if (_scroller && _scroller->viewport())
+        _scroller->viewport()->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, this,
+                                                &CuttingRectMask::redraw);
+    group.addEventListener(SHOW, this, &CuttingRectMask::redraw);
+    group.addEventListener(HIDE, this, &CuttingRectMask::redraw);
+    redraw();
 }
 
 void CuttingRectMask::deinit()
 {
-    _followGroup.cancel();
+    Frames::instance().removeEventListeners(this);
     if (_cuttingRectGroup)
         _cuttingRectGroup->removeEventListeners(this);
-    if (_scroller) {
-        _scroller->removeEventListeners(this);
-        if (const auto& viewport = _scroller->viewport())
-            viewport->removeEventListeners(this);
-    }
-}
-
-void CuttingRectMask::setCuttingRectHidden(bool hidden)
-{
-    _hideCuttingRect = hidden;
-    redraw();
-}
-
-// What moves the group may not have happened yet, or may not be over: the hole is checked again at the end of
-// the frame, so that it is never a step behind.
-void CuttingRectMask::redrawAndFollow()
-{
-    redraw();
-    _followGroup.schedule();
-}
-
-void CuttingRectMask::followGroup()
-{
-    if (_cuttingRectGroup && !_hideCuttingRect
-        && _cuttingRectGroup->stageBounds().topLeft() != _lastCuttingRectGlobalTopLeft)
-        redraw();
+    if (_scroller && _scroller->viewport())
+        _scroller->viewport()->removeEventListeners(this);
 }
 
 QRectF CuttingRectMask::areaOf(const DisplayObject& object) const
@@ -63,23 +37,35 @@ QRectF CuttingRectMask::areaOf(const DisplayObject& object) const
     return {parent()->globalToLocal(area.topLeft()), parent()->globalToLocal(area.bottomRight())};
 }
 
-void CuttingRectMask::redraw()
+CuttingRectMask::Cut CuttingRectMask::cut() const
 {
-    graphics().clear();
-    if (size().isEmpty() || !parent())
-        return;
-    if (_hideCuttingRect)
-        return graphics().fill(rectPath(bounds()), Qt::black);
-    if (!_cuttingRectGroup || _cuttingRectGroup->size().isEmpty())
-        return;
-
-    _lastCuttingRectGlobalTopLeft = _cuttingRectGroup->stageBounds().topLeft();
+    if (size().isEmpty() || !parent() || !_cuttingRectGroup)
+        return {};
+    if (!_cuttingRectGroup->visible())
+        return {bounds(), {}};
+    if (_cuttingRectGroup->size().isEmpty())
+        return {};
     QRectF hole = areaOf(*_cuttingRectGroup.get());
     if (_scroller)
         hole &= areaOf(*_scroller.get());
-    graphics().fill(rectPath(bounds()) - rectPath(hole), Qt::black);
-    logger().debug("cutting rect drawn from {0}:{1} to {2}:{3}", hole.left(), hole.top(), hole.right(),
-                   hole.bottom());
+    return {bounds(), hole};
+}
+
+void CuttingRectMask::redraw()
+{
+    // This runs after every frame, and most find the hole where it was: drawing it again would repaint all
+    // that the mask covers.
+    const Cut cut = this->cut();
+    if (cut == _drawn)
+        return;
+    _drawn = cut;
+    graphics().clear();
+    if (cut.box.isEmpty())
+        return;
+    graphics().fill(cut.hole.isEmpty() ? rectPath(cut.box) : rectPath(cut.box) - rectPath(cut.hole),
+                    Qt::black);
+    logger().debug("cutting rect drawn from {0}:{1} to {2}:{3}", cut.hole.left(), cut.hole.top(),
+                   cut.hole.right(), cut.hole.bottom());
 }
 
 } // namespace sarvint

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/components/xtension/XGroup.h"
-#include "platform/runtime/time/Frames.h"
 
 namespace platform {
 class Scroller;
@@ -9,8 +8,8 @@ class Scroller;
 
 namespace sarvint {
 
-/// A mask that fills its parent but for the visible part of one group, which it follows when it scrolls, is
-/// resized or is laid out. While that group has no size the mask lets nothing through.
+/// A mask that fills its parent but for the visible part of one group, which it follows wherever the group
+/// goes on the screen. While that group has no size the mask lets nothing through.
 class CuttingRectMask : public UIComponent {
     REFLECT(CuttingRectMask, "de.sarvint.shell.mask", UIComponent)
 public:
@@ -21,20 +20,23 @@ public:
     void deinit();
 
 protected:
-    void updateDisplayList(QSizeF) override { redrawAndFollow(); }
+    void updateDisplayList(QSizeF) override { redraw(); }
 
 private:
-    void setCuttingRectHidden(bool hidden);
-    void redrawAndFollow();
-    void followGroup();
+    /// What the mask fills: its box but for the hole. An empty box fills nothing.
+    struct Cut {
+        QRectF box;
+        QRectF hole;
+        bool operator==(const Cut&) const = default;
+    };
+
+    Cut cut() const;
     void redraw();
     QRectF areaOf(const DisplayObject& object) const;
 
     Weak<XGroup> _cuttingRectGroup;
     Weak<Scroller> _scroller;
-    bool _hideCuttingRect = false;
-    std::optional<QPointF> _lastCuttingRectGlobalTopLeft;
-    EndOfFrameCall _followGroup{[this] { followGroup(); }};
+    Cut _drawn;
 };
 
 } // namespace sarvint

@@ -91,3 +91,42 @@ TEST_F(GenericViewTest, CutsAHoleThatFollowsItsGroupWithinTheScroller)
     screen.settle();
     EXPECT_FALSE(Frames::instance().isFramePending());
 }
+
+// Nothing tells the group that it moved when only the objects around it change.
+TEST_F(GenericViewTest, MovesTheHoleWhereverItsGroupIsMoved)
+{
+    constexpr Rgb BEHIND = 0x00FF00;
+    constexpr Rgb CONTENT = 0xFF0000;
+    std::shared_ptr<Group> above;
+    std::shared_ptr<VGroup> column;
+    std::shared_ptr<XGroup> hole;
+    app->setStyle("backgroundColor", BEHIND);
+    view().setContent({
+        make<Group>(with::fill, with::style("backgroundColor", CONTENT)),
+        make<VGroup>(into(column), with::y(100), with::gap(0))
+            .holding({
+                make<Group>(into(above), with::width(100), with::height(50)),
+                make<XGroup>(into(hole), with::width(100), with::height(100)),
+            }),
+    });
+    view().cutArea(*hole, false);
+    screen.settle();
+    const auto colorAt = [&](int y) { return screen.pixel(50, int(view().stageBounds().top()) + y); };
+    ASSERT_EQ(colorAt(200), BEHIND);
+
+    above->setHeight(150);
+    screen.settle();
+    EXPECT_EQ(colorAt(200), CONTENT) << "where the group was";
+    EXPECT_EQ(colorAt(300), BEHIND);
+
+    column->setY(300);
+    screen.settle();
+    EXPECT_EQ(colorAt(300), CONTENT);
+    EXPECT_EQ(colorAt(500), BEHIND);
+
+    Repaints painted(screen);
+    Frames::instance().callLater(app.get(), [] {});
+    screen.settle();
+    EXPECT_TRUE(painted.region.isEmpty()) << "nothing moved, yet the mask was drawn again";
+    EXPECT_FALSE(Frames::instance().isFramePending());
+}
