@@ -312,6 +312,8 @@ void DisplayObject::setScrollOffset(std::optional<QPointF> offset)
         _item->setFlag(QGraphicsItem::ItemClipsChildrenToShape, offset.has_value());
         updateItemBounds();
         placeItem();
+        if (_item->graphicsEffect()) // its picture of what the box shows
+            _item->update();
     });
     updateMaskedObjects();
 }
@@ -514,7 +516,8 @@ void DisplayObject::repaint()
     const QRectF before = onScene(*_item, ownAreaOf(*_item));
     const bool painted = updateItemBounds();
     repaintScene(before, onScene(*_item, ownAreaOf(*_item)));
-    if (painted) // for the pictures that Qt keeps of the effects above
+    // For the picture that its own effect keeps of it, which a clipping group's new box changes as well.
+    if (painted || _scrollOffset)
         _item->update();
     updateMaskedObjects();
 }
@@ -544,18 +547,23 @@ void DisplayObject::changeShown(const std::function<void()>& change, const QRect
 
 void DisplayObject::repaintScene(const QRectF& before, const QRectF& after) const
 {
-    // The pictures that effects above keep of what lies below them are out of date now, even those of effects
-    // that nothing shows at the moment.
-    for (const QGraphicsItem* above = _item->parentItem(); above; above = above->parentItem()) {
-        if (auto* effect = above->graphicsEffect())
-            effect->update();
-    }
     auto* scene = _item->scene();
+    // An effect works its picture out anew from all that it holds, and so may change all that it painted: its
+    // own and those of the effects above, which keep a picture of what lies below them, even when nothing
+    // shows them at the moment.
+    std::vector<QRectF> areas{before, after};
+    for (const QGraphicsItem* level = _item.get(); level; level = level->parentItem()) {
+        auto* compositor = dynamic_cast<Compositor*>(level->graphicsEffect());
+        if (!compositor)
+            continue;
+        if (level != _item.get())
+            compositor->update();
+        areas.push_back(compositor->painted());
+    }
     if (!scene)
         return;
-    // An empty rectangle would stand for the whole scene. The margin takes in the dots beside an edge that
-    // smoothing touches, as Qt's own repaints do.
-    for (const QRectF& area : {before, after}) {
+    // An empty rectangle would stand for the whole scene.
+    for (const QRectF& area : areas) {
         if (!area.isEmpty())
             scene->update(area);
     }
