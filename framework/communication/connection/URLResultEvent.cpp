@@ -35,7 +35,8 @@ CommandId toCommandId(const QString& text)
 
 } // namespace
 
-/// Remembers how far it got, because a reply that turns out unreadable still gives what it said until then.
+/// Remembers how far it got, because a reply that turns out unreadable still gives what it said until then,
+/// unless its markup is broken.
 class URLResultEvent::ReplyReader {
 public:
     explicit ReplyReader(URLCommand& command) : _command(command) {}
@@ -47,6 +48,11 @@ public:
         try {
             return readFrame(_command.takeData());
         } catch (const std::exception& error) {
+            // Broken markup spoils the whole reply, though a long one may show it only when its list is read.
+            if (dynamic_cast<const XmlSyntaxError*>(&error)) {
+                _code = ResultCode::RC_INVALID_MESSAGE_FORMAT;
+                _message.reset();
+            }
             _logger.error("readFromURLRequestCompleteEvent parsing error {0} for event: {1}", error.what(),
                           withoutDeviceIds(withoutQueries(QString::fromUtf8(textToLog), _passwords)));
             return plainResult(_command.commandId());
@@ -59,6 +65,20 @@ private:
         if (!text.contains('<'))
             return plainResult(COMMANDLESS_EVENT);
         const XmlElement reply = XmlElement::parse(std::move(text));
+        // A whole parse would have found a fault in what a long reply leaves unread before anything else.
+        std::shared_ptr<ResultEvent> result;
+        try {
+            result = readReply(reply);
+        } catch (...) {
+            reply.checkUnread();
+            throw;
+        }
+        reply.checkUnread();
+        return result;
+    }
+
+    std::shared_ptr<ResultEvent> readReply(const XmlElement& reply)
+    {
         if (reply.name() != NODE_EVENT)
             return plainResult(COMMANDLESS_EVENT);
 

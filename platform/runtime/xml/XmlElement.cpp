@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -16,9 +17,6 @@ using Node = pugi::xml_node;
 // Embedding an element's leading text in the element halves the number of nodes.
 constexpr auto PARSE_OPTIONS =
     pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment | pugi::parse_embed_pcdata;
-
-/// Content longer than this, of a child of the root, is parsed only when it is asked for.
-constexpr qsizetype DEFERRED_BYTES = 64 * 1024;
 
 std::string_view withoutPrefix(std::string_view name)
 {
@@ -166,27 +164,18 @@ std::optional<Inside> inside(const char* text, const char* from, const char* end
     return std::nullopt;
 }
 
-/// The local name of the element that starts there.
-std::string_view tagName(const char* begin, const char* end)
-{
-    const std::string_view rest(begin + 1, end - begin - 1);
-    return withoutPrefix(rest.substr(0, rest.find_first_of(" \t\r\n/>")));
-}
-
-/// Where the content of one child of the root lies in the text, which child it is, and where its own children
-/// lie.
+/// Where the content of one child of the root lies in the text, where that child's start tag begins, and
+/// where its own children lie.
 struct Content {
-    int child = 0;
+    qsizetype tag = 0;
     qsizetype begin = 0;
     qsizetype end = 0;
     std::vector<Span> children;
-
-    bool isLong() const { return end - begin > DEFERRED_BYTES; }
 };
 
 /// The longest content of a child of the root. None for a text that does not hold together, which the parser
 /// then refuses as a whole.
-Content longContent(const QByteArray& text)
+Content longestContent(const QByteArray& text)
 {
     const char* const start = text.constData();
     const char* const end = start + text.size();
@@ -196,20 +185,16 @@ Content longContent(const QByteArray& text)
     if (!root || root->kind != Markup::START)
         return {};
     Content longest;
-    int child = 0;
     for (auto markup = nextMarkup(root->end, end); markup && markup->kind != Markup::END;
          markup = nextMarkup(markup->end, end)) {
-        if (markup->kind == Markup::OTHER)
+        if (markup->kind != Markup::START)
             continue;
-        if (markup->kind == Markup::START) {
-            auto held = inside(start, markup->end, end);
-            if (!held)
-                return {};
-            if (held->closing - (markup->end - start) > longest.end - longest.begin)
-                longest = {child, markup->end - start, held->closing, std::move(held->children)};
-            markup = nextMarkup(start + held->closing, end);
-        }
-        ++child;
+        auto held = inside(start, markup->end, end);
+        if (!held)
+            return {};
+        if (held->closing - (markup->end - start) > longest.end - longest.begin)
+            longest = {markup->begin - start, markup->end - start, held->closing, std::move(held->children)};
+        markup = nextMarkup(start + held->closing, end);
     }
     return longest;
 }
@@ -223,13 +208,71 @@ void dropFront(QByteArray& text, qsizetype count)
     text.squeeze();
 }
 
-Node elementChild(Node parent, int index)
+/// The child element whose name the parser found at that place of its text: the place, not the same letters.
+Node elementNamedAt(Node parent, const char* name)
 {
     for (const Node child : parent.children()) {
-        if (isElement(child, nullptr) && index-- == 0)
+        if (child.type() == pugi::node_element && child.name() == name)
             return child;
     }
     return {};
+}
+
+constexpr bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+/// The blanks that end the text after its last markup, or all of it; empty where other text ends it.
+std::string_view closingBlanks(std::string_view text)
+{
+    const char* from = text.data();
+    const char* const end = from + text.size();
+    for (auto markup = nextMarkup(from, end); markup; markup = nextMarkup(markup->end, end))
+        from = markup->end;
+    const std::string_view rest(from, end - from);
+    return std::ranges::all_of(rest, isBlank) ? rest : std::string_view();
+}
+
+/// Parses a stretch of an element's content, which lay at `offset` of the document's text, into `into`, which
+/// must have a parent: only then is a document type refused, as it is inside an element. `closes` tells that
+/// `into` is that element, and that its end tag follows.
+void appendContent(Node into, std::string_view stretch, qsizetype offset, bool closes)
+{
+    // The parser skips a byte-order mark at the start of what it is given; inside an element it is text. An
+    // empty comment in front leaves nothing behind.
+    constexpr std::string_view ORDER_MARK = "\xEF\xBB\xBF", NOTHING = "<!---->";
+    QByteArray guarded;
+    if (stretch.starts_with(ORDER_MARK)) {
+        guarded.append(NOTHING.data(), NOTHING.size()).append(stretch.data(), std::ssize(stretch));
+        stretch = {guarded.constData(), static_cast<std::size_t>(guarded.size())};
+        offset -= std::ssize(NOTHING);
+    }
+    const auto result =
+        into.append_buffer(stretch.data(), stretch.size(), PARSE_OPTIONS, pugi::encoding_utf8);
+    if (!result)
+        throw XmlSyntaxError(
+            formatText("Malformed XML at byte {0}: {1}", offset + result.offset, result.description()));
+    // Blanks that are all an element holds stay, which the parser can tell only from the end tag behind them.
+    if (!closes || into.first_child())
+        return;
+    if (const auto blanks = closingBlanks(stretch); !blanks.empty()) {
+        constexpr auto KEEP_BLANKS = (PARSE_OPTIONS & ~pugi::parse_ws_pcdata_single) | pugi::parse_ws_pcdata;
+        into.append_buffer(blanks.data(), blanks.size(), KEEP_BLANKS, pugi::encoding_utf8);
+    }
+}
+
+/// The content in pieces that the parser takes one at a time, each from the end of the child before to the
+/// end of its own, and a last one with what follows the last child: so the parser gets all of it, and each
+/// piece starts where a whole parse would be between two children.
+void forEachPiece(Span content, const std::vector<Span>& children, const std::function<void(Span)>& use)
+{
+    qsizetype from = content.begin;
+    for (const Span& child : children) {
+        use({from, child.end});
+        from = child.end;
+    }
+    use({from, content.end});
 }
 
 struct ByteWriter final : pugi::xml_writer {
@@ -251,6 +294,15 @@ struct XmlElement::Document : pugi::xml_document {
     QByteArray deferredText;
     Span deferredContent{};
     std::vector<Span> deferredChildren;
+
+    /// Parses the text in place; false unless it is one root element and nothing else.
+    bool load(QByteArray text, pugi::xml_parse_result& result)
+    {
+        bytes = std::move(text);
+        bytes += '\0'; // the parser overwrites the last byte
+        result = load_buffer_inplace(bytes.data(), bytes.size(), PARSE_OPTIONS, pugi::encoding_utf8);
+        return result && first_child().type() == pugi::node_element && !first_child().next_sibling();
+    }
 };
 
 XmlElement::XmlElement(const QString& name)
@@ -264,29 +316,34 @@ XmlElement::XmlElement(std::shared_ptr<Document> document, pugi::xml_node_struct
 {
 }
 
-XmlElement XmlElement::parse(QByteArray utf8)
+XmlElement XmlElement::parse(QByteArray utf8, qsizetype longContent)
 {
-    auto document = std::make_shared<Document>();
-    Content content = utf8.size() > DEFERRED_BYTES ? longContent(utf8) : Content();
-    QByteArray& bytes = document->bytes =
-        content.isLong() ? utf8.first(content.begin) + utf8.sliced(content.end) : std::move(utf8);
-    bytes += '\0'; // the parser overwrites the last byte
-    const auto result =
-        document->load_buffer_inplace(bytes.data(), bytes.size(), PARSE_OPTIONS, pugi::encoding_utf8);
-    if (!result)
-        throw XmlError(formatText("Malformed XML at byte {0}: {1}", result.offset, result.description()));
-
-    const Node root = document->first_child();
-    if (root.type() != pugi::node_element || root.next_sibling())
-        throw XmlError("Malformed XML: a document is one root element and nothing else");
-    if (content.isLong()) {
-        document->deferred = elementChild(root, content.child).internal_object();
-        if (!document->deferred)
-            throw XmlError("Malformed XML: the root's children are not where they seem");
-        document->deferredText = std::move(utf8);
-        document->deferredContent = {content.begin, content.end};
-        document->deferredChildren = std::move(content.children);
+    pugi::xml_parse_result result;
+    Content content = utf8.size() > longContent ? longestContent(utf8) : Content();
+    // A NUL byte ends the parser's text, so that the element around it stays open: a whole parse refuses it.
+    if (content.end - content.begin > longContent
+        && !std::memchr(utf8.constData() + content.begin, '\0', content.end - content.begin)) {
+        auto document = std::make_shared<Document>();
+        if (document->load(utf8.first(content.begin) + utf8.sliced(content.end), result)) {
+            // Only where the parser found the long child just where the scan did are the two sure to agree.
+            const Node root = document->first_child();
+            if (const Node deferred = elementNamedAt(root, document->bytes.constData() + content.tag + 1)) {
+                document->deferred = deferred.internal_object();
+                document->deferredText = std::move(utf8);
+                document->deferredContent = {content.begin, content.end};
+                document->deferredChildren = std::move(content.children);
+                return {std::move(document), root.internal_object()};
+            }
+        }
     }
+    auto document = std::make_shared<Document>();
+    if (!document->load(std::move(utf8), result)) {
+        if (!result)
+            throw XmlSyntaxError(
+                formatText("Malformed XML at byte {0}: {1}", result.offset, result.description()));
+        throw XmlSyntaxError("Malformed XML: a document is one root element and nothing else");
+    }
+    const Node root = document->first_child();
     return {std::move(document), root.internal_object()};
 }
 
@@ -301,15 +358,12 @@ void XmlElement::parseDeferred(bool below) const
     Document& document = *_document;
     if (!holdsDeferred(below))
         return;
-    Node target(std::exchange(document.deferred, nullptr));
+    const Node target(std::exchange(document.deferred, nullptr));
     const QByteArray text = std::move(document.deferredText);
     const Span content = document.deferredContent;
     document.deferredChildren.clear();
-    const auto result = target.append_buffer(text.constData() + content.begin, content.end - content.begin,
-                                             PARSE_OPTIONS, pugi::encoding_utf8);
-    if (!result)
-        throw XmlError(formatText("Malformed XML in <{0}> at byte {1}: {2}", QString::fromUtf8(target.name()),
-                                  result.offset, result.description()));
+    appendContent(target, std::string_view(text).substr(content.begin, content.end - content.begin),
+                  content.begin, true);
 }
 
 std::string_view XmlElement::name() const
@@ -401,37 +455,67 @@ void XmlElement::remove()
 
 void XmlElement::takeChildren(const char* name, const std::function<void(const XmlElement&)>& read)
 {
-    Document& document = *_document;
-    if (!holdsDeferred(false)) {
-        for (auto child = this->child(name); child;) {
-            read(*child);
-            auto next = child->nextSibling(name);
-            child->remove();
-            child = std::move(next);
-        }
-        while (auto child = this->child(nullptr))
-            child->remove();
-        Node(_node).remove_children();
+    if (holdsDeferred(false)) {
+        takeDeferredChildren(name, read);
         return;
     }
+    for (auto child = this->child(name); child;) {
+        read(*child);
+        auto next = child->nextSibling(name);
+        child->remove();
+        child = std::move(next);
+    }
+    removeChildren();
+}
+
+void XmlElement::removeChildren()
+{
+    while (auto child = this->child(nullptr))
+        child->remove();
+    Node(_node).remove_children();
+}
+
+void XmlElement::takeDeferredChildren(const char* name, const std::function<void(const XmlElement&)>& read)
+{
+    Document& document = *_document;
     document.deferred = nullptr;
     QByteArray text = std::move(document.deferredText);
+    const Span content = document.deferredContent;
     const std::vector<Span> children = std::move(document.deferredChildren);
     qsizetype dropped = 0; // from the front of the text, once read
-    for (const Span& child : children) {
-        const char* begin = text.constData() + child.begin - dropped;
-        const char* end = text.constData() + child.end - dropped;
-        if (!name || tagName(begin, end) == name) {
-            QByteArray piece;
-            piece.reserve(end - begin + 1); // with room for the parser's end mark
-            piece.append(begin, end - begin);
-            read(parse(std::move(piece)));
+    forEachPiece(content, children, [&](Span piece) {
+        // The first piece goes into the element itself, which so gets the leading text that a whole parse
+        // gives it; each other into a document of its own, which goes once its child is read.
+        const bool isFirst = piece.begin == content.begin;
+        const auto pieceDocument = isFirst ? _document : std::make_shared<Document>();
+        const Node into = isFirst ? Node(_node) : pieceDocument->append_child(pugi::node_element);
+        appendContent(into, std::string_view(text).substr(piece.begin - dropped, piece.end - piece.begin),
+                      piece.begin, piece.end == content.end && isFirst);
+        for (const Node node : into.children()) {
+            if (isElement(node, name))
+                read(XmlElement(pieceDocument, node.internal_object()));
         }
-        if (const qsizetype done = child.end - dropped; done > DEFERRED_BYTES && done > text.size() / 2) {
+        if (isFirst)
+            removeChildren();
+        if (const qsizetype done = piece.end - dropped; done > LONG_CONTENT && done > text.size() / 2) {
             dropFront(text, done);
             dropped += done;
         }
-    }
+    });
+}
+
+void XmlElement::checkUnread() const
+{
+    const Document& document = *_document;
+    if (!document.deferred)
+        return;
+    pugi::xml_document scratch;
+    forEachPiece(document.deferredContent, document.deferredChildren, [&](Span piece) {
+        scratch.reset();
+        appendContent(scratch.append_child(pugi::node_element),
+                      std::string_view(document.deferredText).substr(piece.begin, piece.end - piece.begin),
+                      piece.begin, false);
+    });
 }
 
 XmlElement XmlElement::appendChild(const QString& name)

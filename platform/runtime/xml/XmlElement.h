@@ -19,9 +19,14 @@ struct xml_node_struct;
 
 namespace platform {
 
-/// Markup that cannot be read.
+/// A document that cannot be read, or that lacks what its reader needs.
 struct XmlError : Error {
     using Error::Error;
+};
+
+/// Markup that breaks the rules of XML.
+struct XmlSyntaxError : XmlError {
+    using XmlError::XmlError;
 };
 
 /// An element of an XML document.
@@ -39,12 +44,16 @@ public:
     /// The root of a new document.
     explicit XmlElement(const QString& name);
 
-    /// The root of a UTF-8 document, which may start with a byte-order mark. Raises an XmlError for malformed
-    /// markup, and for a text that has none. Entities declared in a DTD stay unexpanded; bytes that are no
-    /// UTF-8 read as U+FFFD. Bytes that nobody else holds are parsed in place. The content of a long child of
-    /// the root is parsed only once something asks for it, so that takeChildren() can read it piece by piece;
-    /// a fault in there is raised then.
-    static XmlElement parse(QByteArray utf8);
+    /// How long the content of a child of the root must be for parse() to leave it until it is asked for.
+    static constexpr qsizetype LONG_CONTENT = 64 * 1024;
+
+    /// The root of a UTF-8 document, which may start with a byte-order mark. Raises an XmlSyntaxError for
+    /// malformed markup, and for a text that has none. Entities declared in a DTD stay unexpanded; bytes that
+    /// are no UTF-8 read as U+FFFD. Bytes that nobody else holds are parsed in place. The longest content of
+    /// a child of the root, where it is longer than `longContent`, is parsed only once something asks for it,
+    /// so that takeChildren() can read it piece by piece; a fault in there is raised then. Read either way, a
+    /// document gives the same elements and texts, and is refused for the same faults.
+    static XmlElement parse(QByteArray utf8, qsizetype longContent = LONG_CONTENT);
 
     /// UTF-8; valid for as long as the document lives.
     std::string_view name() const;
@@ -73,6 +82,10 @@ public:
     /// `read` gets it, and the text behind it is freed soon after.
     void takeChildren(const char* name, const std::function<void(const XmlElement&)>& read);
 
+    /// Raises the XmlSyntaxError that a whole parse would have raised for the long content that nothing has
+    /// read yet. It is checked piece by piece, and stays unread.
+    void checkUnread() const;
+
     XmlElement appendChild(const QString& name);
     /// Replaces an attribute of the same name.
     void setAttribute(const QString& name, const QString& value);
@@ -89,6 +102,9 @@ private:
     bool holdsDeferred(bool below) const;
     /// Parses that content where holdsDeferred() says so.
     void parseDeferred(bool below = false) const;
+    /// takeChildren() of the element that holds that content: one piece of it at a time.
+    void takeDeferredChildren(const char* name, const std::function<void(const XmlElement&)>& read);
+    void removeChildren();
 
     std::shared_ptr<Document> _document;
     pugi::xml_node_struct* _node;
