@@ -1,3 +1,4 @@
+#include "platform/runtime/time/Frames.h"
 #include "tests/support/Mutator.h"
 #include "tests/support/Screen.h"
 
@@ -273,9 +274,14 @@ TEST(DisplayObject, RandomUseOfAListLeavesNoStalePixels)
     for (int step = 0; step < rounds(300); ++step) {
         const auto& [name, run] = steps[dice.below(std::ssize(steps))];
         done << name;
+        const auto frames = Frames::instance().frameCount();
         run();
         screen.settle();
-        ASSERT_TRUE(screen.stalePixels().isEmpty()) << "after " << done.join(", ").toStdString();
+        // A frame has been compared already; a change that needs none is compared here.
+        if (Frames::instance().frameCount() == frames) {
+            EXPECT_TRUE(screen.stalePixels().isEmpty());
+        }
+        ASSERT_FALSE(HasFailure()) << "after " << done.join(", ").toStdString();
     }
 }
 
