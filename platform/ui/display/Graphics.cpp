@@ -1,8 +1,10 @@
 #include "platform/ui/display/Graphics.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -24,6 +26,15 @@ void fillShape(QPainter& painter, const QPainterPath& path, const QBrush& fill)
         painter.fillRect(path.controlPointRect().toRect(), fill);
     else
         painter.fillPath(path, fill);
+}
+
+/// Puts the painter on the device's own dots, and gives where they begin among the dots that the engine
+/// paints, which for a widget are its window's. The device transform and the repaint's clip count in those.
+QPointF onOwnDots(QPainter& painter)
+{
+    const double ratio = painter.device()->devicePixelRatio();
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    return painter.deviceTransform().map(QPointF());
 }
 
 template<class Bitmap>
@@ -50,7 +61,7 @@ bool needsLayer(const QPainter& painter, const QBrush& fill)
 void fillThroughLayer(QPainter& painter, const QPainterPath& path, const QColor& color)
 {
     const QTransform toDevice = painter.deviceTransform();
-    const QRect dots = toDevice.mapRect(path.controlPointRect()).toAlignedRect();
+    const QRect dots = layerDots(painter, path);
     if (dots.isEmpty())
         return;
     QImage layer(dots.size(), QImage::Format_ARGB32_Premultiplied);
@@ -64,14 +75,25 @@ void fillThroughLayer(QPainter& painter, const QPainterPath& path, const QColor&
     onLayer.end();
 
     painter.save();
-    const double ratio = painter.device()->devicePixelRatio();
-    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio)); // the device's own dots
+    const QPointF start = onOwnDots(painter);
     painter.setOpacity(1);
-    blit(painter, dots.topLeft(), layer);
+    blit(painter, dots.topLeft() - start, layer);
     painter.restore();
 }
 
 } // namespace
+
+QRect layerDots(const QPainter& painter, const QPainterPath& path)
+{
+    const QPaintEngine& engine = *painter.paintEngine();
+    QRect dots = painter.deviceTransform().mapRect(path.controlPointRect()).toAlignedRect()
+                 & QRect(0, 0, engine.paintDevice()->width(), engine.paintDevice()->height());
+    if (const QRegion repainted = engine.systemClip(); !repainted.isEmpty())
+        dots &= repainted.boundingRect();
+    if (painter.hasClipping())
+        dots &= painter.deviceTransform().mapRect(painter.clipBoundingRect()).toAlignedRect();
+    return dots;
+}
 
 void blit(QPainter& painter, QPointF topLeft, const QPixmap& bitmap)
 {

@@ -1,6 +1,8 @@
+#include "platform/ui/containers/Scroller.h"
 #include "tests/support/Screen.h"
 
 #include <QDir>
+#include <QPaintEngine>
 
 using namespace rig;
 
@@ -154,6 +156,82 @@ TEST(Painting, ATranslucentFillGivesTheDotsOfQtsOwnBlend)
         graphics.paint(byGraphics);
         byGraphics.end();
         EXPECT_TRUE(painted == expected) << transform.dx() << ' ' << transform.m11() << ' ' << opacity;
+    }
+}
+
+/// A rounded rectangle a million pixels high, filled by its graphics or, plainly, by Qt. The former notes the
+/// layer that each of its paints takes.
+class TallShape : public DisplayObject {
+public:
+    static QPainterPath path() { return rectPath({0, 0, 540, 1'000'000}, CornerRadii::all(30.5)); }
+
+    TallShape(QColor color, bool plain) : _color(color), _plain(plain)
+    {
+        if (plain)
+            repaint();
+        else
+            graphics().fill(path(), color);
+    }
+
+    mutable std::vector<QRect> layers;
+
+protected:
+    QRectF paintedBounds() const override { return _plain ? path().controlPointRect() : QRectF(); }
+    void paint(QPainter& painter) const override
+    {
+        if (_plain)
+            painter.fillPath(path(), _color);
+        else
+            layers.push_back(layerDots(painter, path()));
+    }
+
+private:
+    QColor _color;
+    bool _plain;
+};
+
+TEST(Painting, ATallTranslucentShapeInAScrollerTakesALayerNoLargerThanTheWindow)
+{
+    const struct {
+        const char* what;
+        QColor color;
+        double alpha;
+    } fills[] = {
+        {"a translucent colour", toColor(0x4080C0, 0.6), 1},
+        {"an opaque colour, faded", QColor(0xE0, 0x70, 0x20), 0.7},
+    };
+    for (const auto& [what, color, alpha] : fills) {
+        Screen screen;
+        const auto content = make<Group>(with::width(540), with::height(1'000'000));
+        const auto scroller = make<Scroller>(with::width(540), with::height(960),
+                                             with::viewport(make<VGroup>().holding({content})));
+        screen.show(make<Group>(with::width(540), with::height(960), with::style("backgroundColor", 0x103050))
+                        .holding({scroller}));
+        const auto layered = std::make_shared<TallShape>(color, false);
+        const auto plain = std::make_shared<TallShape>(color, true);
+        for (const auto& shape : {layered, plain}) {
+            shape->setAlpha(alpha);
+            content->addChild(shape);
+        }
+        // The top with its corners, the middle at half a pixel, and the bottom.
+        for (const double position : {0.0, 500'000.5, 1'000'000.0 - 960}) {
+            scroller->viewport()->setVerticalScrollPosition(position);
+            const auto paintedBy = [&](TallShape& shown, TallShape& hidden) {
+                shown.setVisible(true);
+                hidden.setVisible(false);
+                screen.settle();
+                return std::pair(screen.image(), screen.shown());
+            };
+            const auto [throughLayer, shownThroughLayer] = paintedBy(*layered, *plain);
+            const auto [byQt, shownByQt] = paintedBy(*plain, *layered);
+            EXPECT_TRUE(throughLayer == byQt) << what << " at " << position;
+            EXPECT_TRUE(shownThroughLayer == shownByQt) << what << " at " << position << ", in the window";
+        }
+        ASSERT_THAT(layered->layers, testing::Not(IsEmpty()));
+        for (const QRect& layer : layered->layers) {
+            EXPECT_LE(layer.width(), 540) << what;
+            EXPECT_LE(layer.height(), 960) << what;
+        }
     }
 }
 
