@@ -38,15 +38,51 @@ QPointF onOwnDots(QPainter& painter)
 }
 
 template<class Bitmap>
-void drawUnsmoothed(QPainter& painter, QPointF topLeft, const Bitmap& bitmap)
+void draw(QPainter& painter, QPointF topLeft, const Bitmap& bitmap)
 {
-    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          smooth && painter.deviceTransform().type() > QTransform::TxTranslate);
     if constexpr (std::is_same_v<Bitmap, QPixmap>)
         painter.drawPixmap(topLeft, bitmap);
     else
         painter.drawImage(topLeft, bitmap);
+}
+
+/// Qt's own routine for a bitmap that is only moved needs a clip of one rectangle. A repaint of several parts
+/// is none, and Qt would take its general blend, spread over the threads of its pool. Each part drawn on its
+/// own still blends every dot once, and with the same result.
+template<class Bitmap>
+void drawByParts(QPainter& painter, QPointF topLeft, const Bitmap& bitmap, const QRegion& repainted)
+{
+    const QPointF at = painter.deviceTransform().map(topLeft);
+    painter.save();
+    const QPoint start = onOwnDots(painter).toPoint();
+    if (painter.deviceTransform() != QTransform::fromTranslate(start.x(), start.y())) {
+        painter.restore();
+        draw(painter, topLeft, bitmap);
+        return;
+    }
+    const QRegion parts = repainted & QRectF(at, bitmap.deviceIndependentSize()).toAlignedRect();
+    for (const QRect& part : parts) {
+        painter.save();
+        painter.setClipRect(part.translated(-start), Qt::IntersectClip);
+        draw(painter, at - start, bitmap);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+template<class Bitmap>
+void drawUnsmoothed(QPainter& painter, QPointF topLeft, const Bitmap& bitmap)
+{
+    if (painter.deviceTransform().type() > QTransform::TxTranslate) {
+        draw(painter, topLeft, bitmap);
+        return;
+    }
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (const QRegion repainted = painter.paintEngine()->systemClip(); repainted.rectCount() > 1)
+        drawByParts(painter, topLeft, bitmap, repainted);
+    else
+        draw(painter, topLeft, bitmap);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 

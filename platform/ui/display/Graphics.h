@@ -41,7 +41,8 @@ QPainterPath polygonPath(const QList<QPointF>& corners);
 QRect layerDots(const QPainter& painter, const QPainterPath& path);
 
 /// Draws a bitmap at its own size. Where the painter only moves it, dot for dot: smoothing could change
-/// nothing there, but would make Qt blend on the threads of its pool instead of blitting on this one.
+/// nothing there, but would make Qt blend on the threads of its pool instead of blitting on this one. So
+/// would a repaint of several parts, through which the bitmap is drawn part by part.
 void blit(QPainter& painter, QPointF topLeft, const QPixmap& bitmap);
 void blit(QPainter& painter, QPointF topLeft, const QImage& bitmap);
 

@@ -54,6 +54,30 @@ TEST(Painting, ACachedTranslucentShapeWithAGlowIsPaintedOnTheCallingThread)
     EXPECT_EQ(pooledThreads(), 0);
 }
 
+TEST(Painting, ACachedTranslucentShapeIsPaintedOnTheCallingThreadWhereARepaintHasSeveralParts)
+{
+    Screen screen;
+    const auto page = screen.show(
+        make<Group>(with::width(540), with::height(960), with::style("backgroundColor", 0x103050)));
+    const auto bubble = std::make_shared<DisplayObject>();
+    bubble->graphics().fill(rectPath({0, 0, 500, 400}, CornerRadii::all(20)), toColor(0x4080C0, 0.7));
+    bubble->setCacheAsBitmap(true);
+    page->addChild(bubble);
+    // Two marks on it, far apart, which change in the same frames.
+    std::vector<std::shared_ptr<Group>> marks;
+    for (const QPointF at : {QPointF(30, 40), QPointF(300, 250)}) {
+        marks.push_back(make<Group>(with::x(at.x()), with::y(at.y()), with::width(60), with::height(70)));
+        page->addElement(marks.back());
+    }
+    screen.settle();
+    for (int frame = 0; frame < 4; ++frame) {
+        for (const auto& mark : marks)
+            mark->setStyle("backgroundColor", 0x204000 + 0x30 * frame);
+        screen.settle();
+    }
+    EXPECT_EQ(pooledThreads(), 0);
+}
+
 TEST(Painting, AScrollRepaintsNoMoreThanTheClippingGroup)
 {
     Screen screen;
@@ -232,6 +256,69 @@ TEST(Painting, ATallTranslucentShapeInAScrollerTakesALayerNoLargerThanTheWindow)
             EXPECT_LE(layer.width(), 540) << what;
             EXPECT_LE(layer.height(), 960) << what;
         }
+    }
+}
+
+/// What the bitmap leaves on the ground where a repaint of several parts renews it.
+QImage paintedThroughParts(const std::function<void(QPainter&)>& paint)
+{
+    QImage device = ground();
+    device.paintEngine()->setSystemClip(QRegion(20, 30, 200, 120) + QRegion(260, 40, 40, 190)
+                                        + QRegion(30, 200, 150, 30));
+    QPainter painter(&device);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    paint(painter);
+    painter.end();
+    return device;
+}
+
+TEST(Painting, ABlitThroughARepaintOfSeveralPartsGivesQtsSmoothedDotsOnTheCallingThread)
+{
+    QImage translucent(280, 200, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < translucent.height(); ++y) {
+        for (int x = 0; x < translucent.width(); ++x)
+            translucent.setPixel(x, y, qPremultiply(qRgba(x * 3 % 256, y * 5 % 256, 128, (x + y) % 256)));
+    }
+    const QPixmap opaque = QPixmap::fromImage(translucent.convertToFormat(QImage::Format_RGB32));
+    struct Placement {
+        const char* what;
+        QTransform transform;
+        QPointF at;
+        std::optional<QRect> clip;
+    };
+    const Placement placements[] = {
+        {"on whole dots, clipped as in a list",
+         QTransform::fromTranslate(3, 17),
+         {13, 9},
+         QRect(0, 35, 320, 180)},
+        {"between dots", QTransform::fromTranslate(0.5, 17.25), {12.3, 9}, std::nullopt},
+    };
+    const auto painted = [](const Placement& placement, const std::function<void(QPainter&)>& draw) {
+        return paintedThroughParts([&](QPainter& painter) {
+            if (placement.clip)
+                painter.setClipRect(*placement.clip);
+            painter.setTransform(placement.transform);
+            draw(painter);
+        });
+    };
+    // All blits come first: Qt's own smoothed draws are what start its pool.
+    std::vector<std::pair<QImage, QImage>> blitted;
+    for (const Placement& placement : placements)
+        blitted.emplace_back(
+            painted(placement, [&](QPainter& painter) { blit(painter, placement.at, translucent); }),
+            painted(placement, [&](QPainter& painter) { blit(painter, placement.at, opaque); }));
+    EXPECT_EQ(pooledThreads(), 0);
+
+    for (std::size_t index = 0; index < std::size(placements); ++index) {
+        const Placement& placement = placements[index];
+        EXPECT_TRUE(
+            blitted[index].first
+            == painted(placement, [&](QPainter& painter) { painter.drawImage(placement.at, translucent); }))
+            << placement.what << ", translucent";
+        EXPECT_TRUE(
+            blitted[index].second
+            == painted(placement, [&](QPainter& painter) { painter.drawPixmap(placement.at, opaque); }))
+            << placement.what << ", opaque";
     }
 }
 
