@@ -20,6 +20,8 @@ inline double leastOf(int rounds, const std::function<double()>& measure)
 void measureRounds(rig::RunningApp& app);
 void measureReplies(rig::RunningApp& app);
 void measureScrolling(rig::RunningApp& app);
+/// Opens a message whose title is 140 KB long, and scrolls it.
+void measureLongMessage(rig::RunningApp& app);
 
 // The built program, which finds a stored login and a linked device.
 void measureStart(const rig::VirtualDesktop& desktop);

@@ -44,6 +44,16 @@ public:
             sum += processorTime(id(), thread);
         return sum;
     }
+    /// The part of it that Qt's pool took, which its raster engine starts for large blends.
+    double pooledMilliseconds() const
+    {
+        double sum = 0;
+        for (const QString& thread : threadsOf(id())) {
+            if (threadName(id(), thread).startsWith("Thread (pooled)"))
+                sum += processorTime(id(), thread);
+        }
+        return sum;
+    }
     double peakMiB() const { return processStatus(id(), "VmHWM") / 1024; }
     /// Puts its window above the others, where the pointer finds it.
     void raise() const
@@ -95,12 +105,17 @@ void measureDrag(const VirtualDesktop& desktop)
              << "0.016";
     drag << "mouseup"
          << "1";
-    const auto perMove = [&](const Launch& program) {
+    struct Cost {
+        double all;
+        double pooled;
+    };
+    const auto costOfDrag = [&](const Launch& program) {
         program.raise();
         std::this_thread::sleep_for(1s); // until the fling of the former drag has ended
-        const double before = program.processorMilliseconds();
+        const Cost before{program.processorMilliseconds(), program.pooledMilliseconds()};
         VirtualDesktop::xdotool(drag);
-        return (program.processorMilliseconds() - before) / MOVES;
+        return Cost{program.processorMilliseconds() - before.all,
+                    program.pooledMilliseconds() - before.pooled};
     };
     // Both run at once, and take turns, so that a busy spell of the machine meets both.
     const Launch bareWindow(desktop, "bare-window");
@@ -108,11 +123,17 @@ void measureDrag(const VirtualDesktop& desktop)
     std::this_thread::sleep_for(4s); // for the splash screen, the fetch and the slide
     double bare = INFINITY;
     double real = INFINITY;
-    for (int round = 0; round < 3; ++round) {
-        bare = std::min(bare, perMove(bareWindow));
-        real = std::min(real, perMove(app));
+    constexpr int ROUNDS = 3;
+    Cost sum{0, 0}; // of all rounds, since the pool need not work in each
+    for (int round = 0; round < ROUNDS; ++round) {
+        bare = std::min(bare, costOfDrag(bareWindow).all / MOVES);
+        const Cost cost = costOfDrag(app);
+        real = std::min(real, cost.all / MOVES);
+        sum = {sum.all + cost.all, sum.pooled + cost.pooled};
     }
     reportGoal("drag over the real window", real, "a bare window's", bare, "ms", 2.5);
+    reportGoal("the same, on Qt's pool", sum.pooled / (ROUNDS * MOVES), "all threads'",
+               sum.all / (ROUNDS * MOVES), "ms", 0.02);
 }
 
 void measureMemoryAndRest(const VirtualDesktop& desktop, devserver::Server& server)

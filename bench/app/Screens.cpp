@@ -1,13 +1,16 @@
 #include "app/components/MessageBubble.h"
 #include "app/session/OrvaneManager.h"
+#include "app/views/MessageDetailView.h"
 #include "app/views/MessageListView.h"
 #include "bench/Goal.h"
 #include "bench/app/BareWindow.h"
 #include "bench/app/Figures.h"
 #include "platform/runtime/time/Frames.h"
 #include "platform/ui/containers/DataGroup.h"
+#include "platform/ui/display/StageView.h"
 
 #include <QCoreApplication>
+#include <QTextLayout>
 
 #include <malloc.h>
 #include <pugixml.hpp>
@@ -154,7 +157,116 @@ Cost scrollFrame(
     return least;
 }
 
+/// Counts what a widget paints.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget& widget) { widget.installEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+/// From the tap in the list to the message's screen at rest, and ten steps of the wheel, each to its end.
+struct Opening {
+    double open;
+    double peakRiseMiB;
+    double wheelFrame;
+    /// Of the title.
+    QFont font;
+    double width;
+};
+
+Opening openAndScroll(RunningApp& app)
+{
+    Opening opening{};
+    QFile peak("/proc/self/clear_refs"); // "5" lowers the peak of resident memory to the present
+    EXPECT_TRUE(peak.open(QIODevice::WriteOnly) && peak.write("5") == 1);
+    peak.close();
+    const double resident = processStatus("self", "VmHWM");
+    opening.open = timeOf([&] {
+        app.tap(*app.screen.all<MessageBubble>().front());
+        EXPECT_TRUE(app.awaitScreen<MessageDetailView>());
+    });
+    opening.peakRiseMiB = (processStatus("self", "VmHWM") - resident) / 1024;
+    const Paints paints(*app.screen.view().viewport());
+    const double wheel = timeOf([&] {
+        for (int step = 0; step < 10; ++step) {
+            app.screen.wheel({270, 600}, -1);
+            app.screen.settle();
+        }
+    });
+    EXPECT_GT(paints.count, 0);
+    opening.wheelFrame = wheel / paints.count;
+    const XLabel& title = app.screen.all<MessageBubble>().front()->textLabel();
+    opening.font = styledFont(title);
+    opening.width = title.width();
+    app.pressBack();
+    EXPECT_TRUE(app.await([&] { return listOf(app).dataProvider()->length() > 0; }));
+    return opening;
+}
+
+/// Qt alone breaks the text into lines of that width, and gives the glyphs of each.
+double bareLayout(const QString& text, const QFont& font, double width)
+{
+    return timeOf([&] {
+        QTextLayout layout(text, font);
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        qsizetype glyphRuns = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            glyphRuns += line.glyphRuns().size();
+        }
+        layout.endLayout();
+        EXPECT_GT(glyphRuns, 0);
+    });
+}
+
 } // namespace
+
+void measureLongMessage(RunningApp& app)
+{
+    // 20,000 words, about 140 KB.
+    const char* words[] = {"parcel", "arrives", "today", "between", "eleven", "and", "twelve", "o'clock"};
+    std::string title;
+    for (int word = 0; word < 20'000; ++word)
+        title += std::string(words[word % std::size(words)]) + ' ';
+    auto account = *app.server.account(DEMO_USER);
+    account.messages.clear();
+    app.server.setAccount(DEMO_USER, account);
+    app.server.addMessages(DEMO_USER, {{.title = title, .content = "Left with the neighbour at number 12."}});
+    fetch(app);
+
+    BareWindow window;
+    for (int turn = 0; turn < 50; ++turn) // until it is on the screen
+        EXPECT_TRUE(waitUntil([passed = false]() mutable { return std::exchange(passed, true); }));
+    // The bare layout and repaint come between the rounds, so that what they measure meets the machine in the
+    // same states. Of the memory, the highest rise counts.
+    double open = INFINITY;
+    double peakRise = 0;
+    double wheelFrame = INFINITY;
+    double layout = INFINITY;
+    double bare = INFINITY;
+    for (int round = 0; round < 5; ++round) {
+        const Opening opening = openAndScroll(app);
+        open = std::min(open, opening.open);
+        peakRise = std::max(peakRise, opening.peakRiseMiB);
+        wheelFrame = std::min(wheelFrame, opening.wheelFrame);
+        layout = std::min(layout, bareLayout(QString::fromStdString(title), opening.font, opening.width));
+        bare = std::min(bare, bareRepaint(window));
+    }
+    const QSize dots = app.screen.view().size();
+    reportGoal("opening a message of 140 KB", open, "Qt's bare layout", layout, "ms", 3);
+    reportGoal("the same, rise of peak memory", peakRise, "a window's dots",
+               dots.width() * dots.height() * sizeof(QRgb) / 1048576.0, "MiB", 5);
+    reportGoal("a wheel frame over it", wheelFrame, "a bare window's repaint", bare, "ms", 2.5);
+}
 
 void measureRounds(RunningApp& app)
 {

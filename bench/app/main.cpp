@@ -70,12 +70,14 @@ int main(int argc, char** argv)
     app.enterDemoAccount(true);
     measureRounds(app); // first, while no large list has left room in the heap
     measureScrolling(app);
+    measureLongMessage(app); // in the heap that the long list of the scroll has left
     measureReplies(app);
 
     app.screen.view().hide();
     qputenv("ORVANE_SERVER_PORT", QByteArray::number(app.server.port()));
     qputenv("ORVANE_CA_FILE", app.server.caFile().c_str());
     qputenv("ORVANE_PUSH_URL", app.server.pushUrl().c_str());
+    qputenv("ORVANE_SCREEN", RunningApp::Setup().device); // that of the app in this process
     measureStart(desktop);
     measureMemoryAndRest(desktop, app.server);
     measureDrag(desktop);
