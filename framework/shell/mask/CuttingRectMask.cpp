@@ -10,6 +10,7 @@ void CuttingRectMask::setCuttingRectGroup(XGroup& group)
 {
     deinit();
     _cuttingRectGroup = &group;
+    _hideCuttingRect = !group.visible();
     _scroller = group.ancestor<Scroller>();
     // The group hears nothing when a sibling or an ancestor moves it, so the hole is checked after each
     // frame, in which layouts, animations and resizes happen. Scrolls and visibility may change between.
@@ -17,8 +18,8 @@ void CuttingRectMask::setCuttingRectGroup(XGroup& group)
     if (_scroller && _scroller->viewport())
         _scroller->viewport()->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, this,
                                                 &CuttingRectMask::redraw);
-    group.addEventListener(SHOW, this, &CuttingRectMask::redraw);
-    group.addEventListener(HIDE, this, &CuttingRectMask::redraw);
+    group.addEventListener(SHOW, this, [this] { setCuttingRectHidden(false); });
+    group.addEventListener(HIDE, this, [this] { setCuttingRectHidden(true); });
     redraw();
 }
 
@@ -31,6 +32,12 @@ void CuttingRectMask::deinit()
         _scroller->viewport()->removeEventListeners(this);
 }
 
+void CuttingRectMask::setCuttingRectHidden(bool hidden)
+{
+    _hideCuttingRect = hidden;
+    redraw();
+}
+
 QRectF CuttingRectMask::areaOf(const DisplayObject& object) const
 {
     const QRectF area = object.stageBounds();
@@ -41,7 +48,7 @@ CuttingRectMask::Cut CuttingRectMask::cut() const
 {
     if (size().isEmpty() || !parent() || !_cuttingRectGroup)
         return {};
-    if (!_cuttingRectGroup->visible())
+    if (_hideCuttingRect)
         return {bounds(), {}};
     if (_cuttingRectGroup->size().isEmpty())
         return {};

@@ -30,12 +30,15 @@ private:
         bool operator==(const Cut&) const = default;
     };
 
+    void setCuttingRectHidden(bool hidden);
     Cut cut() const;
     void redraw();
     QRectF areaOf(const DisplayObject& object) const;
 
     Weak<XGroup> _cuttingRectGroup;
     Weak<Scroller> _scroller;
+    bool _hideCuttingRect = false;
+    /// As drawn last, with the group's corner in the hole.
     Cut _drawn;
 };
 
