@@ -58,12 +58,19 @@ bool isDrawn(const QGraphicsItem& item)
     return item.scene() && item.isVisible() && item.effectiveOpacity() > 0;
 }
 
-/// Where on the scene the item shows `area`, given in its own coordinates with its own effect applied:
-/// through the transforms, clips and effects of those above it.
-QRectF throughAncestors(const QGraphicsItem& item, QRectF area)
+QRectF withEffect(const QGraphicsItem& item, const QRectF& area)
+{
+    const auto* effect = item.graphicsEffect();
+    return effect && effect->isEnabled() && !area.isEmpty() ? effect->boundingRectFor(area) : area;
+}
+
+/// Where on the scene the item shows `area`, given in its own coordinates: through its own effect, then the
+/// transforms, clips and effects of those above it.
+QRectF onScene(const QGraphicsItem& item, QRectF area)
 {
     if (area.isEmpty() || !isDrawn(item))
         return {};
+    area = withEffect(item, area);
     for (const QGraphicsItem* level = &item;;) {
         area = level->mapRectToParent(area);
         level = level->parentItem();
@@ -71,21 +78,8 @@ QRectF throughAncestors(const QGraphicsItem& item, QRectF area)
             return area;
         if (level->flags() & QGraphicsItem::ItemClipsChildrenToShape)
             area &= level->boundingRect();
-        if (const auto* effect = level->graphicsEffect(); effect && effect->isEnabled())
-            area = effect->boundingRectFor(area);
+        area = withEffect(*level, area);
     }
-}
-
-QRectF withEffect(const QGraphicsItem& item, const QRectF& area)
-{
-    const auto* effect = item.graphicsEffect();
-    return effect && effect->isEnabled() && !area.isEmpty() ? effect->boundingRectFor(area) : area;
-}
-
-/// Where on the scene the item shows `area`, given in its own coordinates.
-QRectF onScene(const QGraphicsItem& item, const QRectF& area)
-{
-    return throughAncestors(item, withEffect(item, area));
 }
 
 /// What the item paints itself, in its own coordinates. Smoothing touches the dots beside an edge, as Qt's
@@ -478,15 +472,11 @@ void DisplayObject::changeEffects(const std::function<void()>& change)
     });
 }
 
-// The filter's reach may have changed with its parameters already: where it painted last counts as well, as
-// the effects above have spread it.
+// The filter's reach may have changed with its parameters already; where its effect painted last is
+// repainted all the same.
 void DisplayObject::filterChanged()
 {
-    const auto* compositor = static_cast<const Compositor*>(_item->graphicsEffect());
-    const QRectF painted = compositor && _item->scene()
-                               ? throughAncestors(*_item, _item->mapRectFromScene(compositor->painted()))
-                               : QRectF();
-    changeShown([&] { updateCompositor(); }, painted);
+    changeEffects([] {});
 }
 
 /// Only as a part of a change of what the object shows.
@@ -538,9 +528,9 @@ QRectF DisplayObject::shownArea() const
 
 // Qt's own account of what to repaint leaves out what an effect paints beyond the items below it, and all
 // that an item without contents covers: so the display list keeps its own, for every change.
-void DisplayObject::changeShown(const std::function<void()>& change, const QRectF& alsoBefore)
+void DisplayObject::changeShown(const std::function<void()>& change)
 {
-    const QRectF before = unite(shownArea(), alsoBefore);
+    const QRectF before = shownArea();
     change();
     repaintScene(before, shownArea());
 }
@@ -548,24 +538,22 @@ void DisplayObject::changeShown(const std::function<void()>& change, const QRect
 void DisplayObject::repaintScene(const QRectF& before, const QRectF& after) const
 {
     auto* scene = _item->scene();
+    const auto repaintArea = [scene](const QRectF& area) {
+        if (scene && !area.isEmpty()) // an empty rectangle would stand for the whole scene
+            scene->update(area);
+    };
+    repaintArea(before);
+    repaintArea(after);
     // An effect works its picture out anew from all that it holds, and so may change all that it painted: its
     // own and those of the effects above, which keep a picture of what lies below them, even when nothing
     // shows them at the moment.
-    std::vector<QRectF> areas{before, after};
     for (const QGraphicsItem* level = _item.get(); level; level = level->parentItem()) {
-        auto* compositor = dynamic_cast<Compositor*>(level->graphicsEffect());
+        auto* compositor = static_cast<Compositor*>(level->graphicsEffect());
         if (!compositor)
             continue;
         if (level != _item.get())
             compositor->update();
-        areas.push_back(compositor->painted());
-    }
-    if (!scene)
-        return;
-    // An empty rectangle would stand for the whole scene.
-    for (const QRectF& area : areas) {
-        if (!area.isEmpty())
-            scene->update(area);
+        repaintArea(compositor->painted());
     }
 }
 

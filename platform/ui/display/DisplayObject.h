@@ -181,7 +181,7 @@ private:
     /// Where on the scene the object and those below it show, effects included.
     QRectF shownArea() const;
     /// Runs a change of what the object shows, and repaints where it showed before and where it shows now.
-    void changeShown(const std::function<void()>& change, const QRectF& alsoBefore = {});
+    void changeShown(const std::function<void()>& change);
     void repaintScene(const QRectF& before, const QRectF& after) const;
     void updateItemVisibility();
     void updateOpacity();
