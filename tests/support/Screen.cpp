@@ -90,23 +90,27 @@ void Screen::settle()
     deliverQueued();
 }
 
+Screen::Comparison Screen::compareWithFreshPaint() const
+{
+    Comparison comparison{image(), shown()};
+    comparison.window = comparison.window.convertToFormat(comparison.fresh.format());
+    // Resized, while the stage does not know it yet.
+    if (comparison.window.size() == comparison.fresh.size())
+        comparison.stale = differences(comparison.window, comparison.fresh);
+    return comparison;
+}
+
 QRegion Screen::stalePixels() const
 {
-    const QImage fresh = image();
-    const QImage window = shown().convertToFormat(fresh.format());
-    // Resized, while the stage does not know it yet.
-    return window.size() == fresh.size() ? differences(window, fresh) : QRegion();
+    return compareWithFreshPaint().stale;
 }
 
 void Screen::frameEnded()
 {
-    deliverQueued();
-    const QRegion stale = stalePixels();
+    const auto [fresh, window, stale] = compareWithFreshPaint();
     const bool toldAlready = std::exchange(_showsStalePixels, !stale.isEmpty());
     if (stale.isEmpty() || toldAlready)
         return;
-    const QImage fresh = image();
-    const QImage window = shown().convertToFormat(fresh.format());
     const QRect first = *stale.begin();
     const QRect all = stale.boundingRect();
     ADD_FAILURE() << "After frame " << Frames::instance().frameCount()

@@ -85,6 +85,13 @@ public:
 private:
     void sendMouse(QEvent::Type type, Qt::MouseButton button);
     void react();
+    struct Comparison {
+        QImage fresh;
+        QImage window;
+        QRegion stale;
+    };
+    Comparison compareWithFreshPaint() const;
+    /// After `advance` has delivered what the frame queued.
     void frameEnded() override;
 
     std::shared_ptr<Stage> _stage;
