@@ -30,15 +30,22 @@ QImage ground()
     return image;
 }
 
+/// A translucent bubble, cached as a bitmap as a row of the list is.
+std::shared_ptr<DisplayObject> addCachedBubble(DisplayObject& page, QSizeF size)
+{
+    const auto bubble = std::make_shared<DisplayObject>();
+    bubble->graphics().fill(rectPath({{0, 0}, size}, CornerRadii::all(20)), toColor(0x4080C0, 0.7));
+    bubble->setCacheAsBitmap(true);
+    page.addChild(bubble);
+    return bubble;
+}
+
 TEST(Painting, ACachedTranslucentShapeWithAGlowIsPaintedOnTheCallingThread)
 {
     Screen screen;
     const auto page = screen.show(
         make<Group>(with::width(500), with::height(900), with::style("backgroundColor", 0x103050)));
-    const auto bubble = std::make_shared<DisplayObject>();
-    bubble->graphics().fill(rectPath({0, 0, 400, 150}, CornerRadii::all(20)), toColor(0x4080C0, 0.7));
-    bubble->setCacheAsBitmap(true);
-    page->addChild(bubble);
+    const auto bubble = addCachedBubble(*page, {400, 150});
     screen.image();
 
     const auto glow =
@@ -59,10 +66,7 @@ TEST(Painting, ACachedTranslucentShapeIsPaintedOnTheCallingThreadWhereARepaintHa
     Screen screen;
     const auto page = screen.show(
         make<Group>(with::width(540), with::height(960), with::style("backgroundColor", 0x103050)));
-    const auto bubble = std::make_shared<DisplayObject>();
-    bubble->graphics().fill(rectPath({0, 0, 500, 400}, CornerRadii::all(20)), toColor(0x4080C0, 0.7));
-    bubble->setCacheAsBitmap(true);
-    page->addChild(bubble);
+    const auto bubble = addCachedBubble(*page, {500, 400});
     // Two marks on it, far apart, which change in the same frames.
     std::vector<std::shared_ptr<Group>> marks;
     for (const QPointF at : {QPointF(30, 40), QPointF(300, 250)}) {
