@@ -72,8 +72,8 @@ public:
     void key(int key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
     void type(const QString& text);
 
-    /// Painted anew from the display list.
-    QImage image() const { return _stage->snapshot(); }
+    /// Painted anew from the display list, with no cached picture taken as it was.
+    QImage image() const { return _stage->freshSnapshot(); }
     /// What the window shows: each repaint renews only the region that the scene called dirty.
     QImage shown() const;
     /// Where the window shows what a fresh paint does not.
@@ -100,6 +100,15 @@ private:
     Qt::MouseButtons _buttons;
     /// Quiet until the window is right again, so that one missed repaint is not told in every frame.
     bool _showsStalePixels = false;
+};
+
+/// Leaves the picture as it is, and counts how often the window's paints run it. The fresh paints of the
+/// check after each frame run it as well, but do not count.
+struct CountingFilter : BitmapFilter {
+    double reach() const override { return 0; }
+    void apply(QImage&, double) const override { runs += !Stage::paintsAfresh(); }
+
+    mutable int runs = 0;
 };
 
 /// Gathers what the screen's window repaints from its making on.

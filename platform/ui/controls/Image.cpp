@@ -3,6 +3,7 @@
 #include "platform/runtime/logging/Logger.h"
 #include "platform/ui/controls/PictureCache.h"
 #include "platform/ui/core/Build.h"
+#include "platform/ui/display/Stage.h"
 
 #include <QPainter>
 
@@ -29,15 +30,20 @@ void PictureDisplay::paint(QPainter& painter) const
     const QSize dots = (shown * scale).toSize();
     if (dots.isEmpty())
         return;
-    if (_rendered.size() != dots)
+    std::optional<RenderedPicture> afresh;
+    if (Stage::paintsAfresh())
+        afresh = PictureCache::renderAfresh(_picture.source, dots, _picture.smooth);
+    else if (_rendered.size() != dots)
         _rendered = PictureCache::instance().picture(_picture.source, dots, _picture.smooth);
+    const RenderedPicture& rendered = afresh ? *afresh : _rendered;
 
     const QPointF origin(std::round((width() - shown.width()) * shareBefore(_picture.horizontalAlign)),
                          std::round((height() - shown.height()) * shareBefore(_picture.verticalAlign)));
     const QRectF visible = QRectF(origin, QSizeF(dots) / scale) & bounds();
-    _rendered.paint(painter, visible,
-                    QRectF((visible.topLeft() - origin) * scale, visible.size() * scale).toRect());
-    _opaque = _rendered.isOpaque() ? visible : QRectF();
+    rendered.paint(painter, visible,
+                   QRectF((visible.topLeft() - origin) * scale, visible.size() * scale).toRect());
+    if (!afresh)
+        _opaque = _rendered.isOpaque() ? visible : QRectF();
 }
 
 ImageSkin::ImageSkin()

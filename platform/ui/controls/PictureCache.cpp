@@ -43,12 +43,17 @@ QSizeF PictureCache::naturalSize(const QString& source)
     return size.isEmpty() ? QSizeF() : *_naturalSizes.insert(source, size);
 }
 
+RenderedPicture PictureCache::renderAfresh(const QString& source, QSize dots, bool smooth)
+{
+    return RenderedPicture(render(source, dots, smooth));
+}
+
 RenderedPicture PictureCache::picture(const QString& source, QSize dots, bool smooth)
 {
     const QString key = QString("%1x%2 %3 ").arg(dots.width()).arg(dots.height()).arg(smooth) + source;
     if (const RenderedPicture* known = _pictures.object(key))
         return *known;
-    const RenderedPicture picture(render(source, dots, smooth));
+    const RenderedPicture picture = renderAfresh(source, dots, smooth);
     // Judged by its dots, not by its bitmaps: a background of few colours holds little, but would outlive
     // its screen here.
     if (qsizetype(4) * dots.width() * dots.height() <= CAPACITY_BYTES)

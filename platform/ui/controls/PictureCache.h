@@ -18,6 +18,8 @@ public:
     QSizeF naturalSize(const QString& source);
     /// `smooth` matters only for a bitmap: a vector picture is sharp at any size.
     RenderedPicture picture(const QString& source, QSize dots, bool smooth);
+    /// The same, rendered now and kept nowhere.
+    static RenderedPicture renderAfresh(const QString& source, QSize dots, bool smooth);
 
 private:
     PictureCache() = default;

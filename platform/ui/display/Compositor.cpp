@@ -2,10 +2,12 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/display/DisplayObject.h"
+#include "platform/ui/display/Stage.h"
 
 #include <QGraphicsItem>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QStyleOptionGraphicsItem>
 #include <QtMath>
 
 namespace platform {
@@ -28,6 +30,33 @@ void makeRoomInCache(QSizeF dots)
 }
 
 } // namespace
+
+void paintAfresh(QPainter& painter, QGraphicsItem& item)
+{
+    if (!(item.flags() & QGraphicsItem::ItemHasNoContents)) {
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = item.boundingRect();
+        option.rect = option.exposedRect.toAlignedRect();
+        item.paint(&painter, &option, nullptr);
+    }
+    // In stacking order, as Qt gives them.
+    for (QGraphicsItem* child : item.childItems()) {
+        const double opacity = painter.opacity() * child->opacity();
+        if (!child->isVisible() || opacity <= 0)
+            continue;
+        painter.save();
+        if (item.flags() & QGraphicsItem::ItemClipsChildrenToShape)
+            painter.setClipPath(item.shape(), Qt::IntersectClip);
+        painter.setTransform(child->itemTransform(&item), true);
+        painter.setOpacity(opacity);
+        if (const auto* compositor = dynamic_cast<const Compositor*>(child->graphicsEffect());
+            compositor && compositor->isEnabled())
+            compositor->drawAfresh(painter);
+        else
+            paintAfresh(painter, *child);
+        painter.restore();
+    }
+}
 
 void Compositor::invalidate()
 {
@@ -52,6 +81,8 @@ QRectF Compositor::boundingRectFor(const QRectF& source) const
 
 void Compositor::draw(QPainter* painter)
 {
+    if (Stage::paintsAfresh())
+        return drawAfresh(*painter);
     makeRoomInCache(sourceBoundingRect().size() * painter->device()->devicePixelRatio());
     QPoint origin;
     const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &origin, NoPad);
@@ -59,8 +90,10 @@ void Compositor::draw(QPainter* painter)
         return;
     origin -= QPoint(reach(), reach());
     const double zoom = zoomOf(*painter);
-    if (std::exchange(_zoom, zoom) != zoom || source.cacheKey() != _sourceKey)
-        guarded([&] { compose(source, origin); });
+    if (std::exchange(_zoom, zoom) != zoom || source.cacheKey() != _sourceKey) {
+        _sourceKey = source.cacheKey();
+        guarded([&] { _result = composed(source, origin, zoom); });
+    }
     // Qt has drawn the source with the object's opacity already.
     const double opacity = painter->opacity();
     painter->setOpacity(1);
@@ -69,15 +102,39 @@ void Compositor::draw(QPainter* painter)
     _painted = _object.sceneItem().mapRectToScene(QRectF(origin, _result.deviceIndependentSize()));
 }
 
-void Compositor::compose(const QPixmap& source, QPoint origin)
+void Compositor::drawAfresh(QPainter& painter) const
 {
-    _sourceKey = source.cacheKey();
-    const double scale = source.devicePixelRatio() * _zoom;
+    const QRect area = sourceBoundingRect(Qt::LogicalCoordinates).toAlignedRect();
+    if (area.isEmpty())
+        return;
+    const double ratio = painter.device()->devicePixelRatio();
+    QPixmap source(area.size() * ratio);
+    source.setDevicePixelRatio(ratio);
+    source.fill(Qt::transparent);
+    {
+        QPainter onSource(&source);
+        onSource.setRenderHints(painter.renderHints());
+        onSource.setOpacity(painter.opacity());
+        onSource.translate(-area.topLeft());
+        paintAfresh(onSource, _object.sceneItem());
+    }
+    const QPoint origin = area.topLeft() - QPoint(reach(), reach());
+    QPixmap result;
+    guarded([&] { result = composed(source, origin, zoomOf(painter)); });
+    const double opacity = painter.opacity();
+    painter.setOpacity(1);
+    blit(painter, origin, result);
+    painter.setOpacity(opacity);
+}
+
+QPixmap Compositor::composed(const QPixmap& source, QPoint origin, double zoom) const
+{
+    const double scale = source.devicePixelRatio() * zoom;
     const int margin = qRound(reach() * scale);
     QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // A window that is scaled down gets no more dots than it shows: they would be filtered and then skipped.
-    if (_zoom < 1)
-        image = image.scaled((image.size() * _zoom).expandedTo({1, 1}), Qt::IgnoreAspectRatio,
+    if (zoom < 1)
+        image = image.scaled((image.size() * zoom).expandedTo({1, 1}), Qt::IgnoreAspectRatio,
                              Qt::SmoothTransformation);
     if (margin > 0)
         image = image.copy(image.rect().adjusted(-margin, -margin, margin, margin));
@@ -98,7 +155,7 @@ void Compositor::compose(const QPixmap& source, QPoint origin)
         painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
         painter.fillPath(outside, Qt::black);
     }
-    _result = QPixmap::fromImage(std::move(image));
+    return QPixmap::fromImage(std::move(image));
 }
 
 } // namespace platform

@@ -8,6 +8,10 @@ namespace platform {
 
 class DisplayObject;
 
+/// Paints the item and those below it on the painter's coordinates, which are the item's own, as Qt's scene
+/// does, but with each effect's picture made anew.
+void paintAfresh(QPainter& painter, QGraphicsItem& item);
+
 /// Draws an object and its children through a bitmap, with its colour transform, filters and mask. The bitmap
 /// is worked out again only when one of those or the content changes; moving the object costs nothing.
 class Compositor : public QGraphicsEffect {
@@ -17,6 +21,9 @@ public:
     void invalidate();
     /// Where it drew last, on the scene. Qt repaints there only what the object's items cover by themselves.
     QRectF painted() const { return _painted; }
+    /// As `draw`, from a picture of the object drawn anew, past the copy that Qt keeps of it, and of which
+    /// nothing is kept.
+    void drawAfresh(QPainter& painter) const;
 
 protected:
     QRectF boundingRectFor(const QRectF& source) const override;
@@ -24,7 +31,8 @@ protected:
 
 private:
     int reach() const;
-    void compose(const QPixmap& source, QPoint origin);
+    /// The object's picture of the source, with its colour transform, filters and mask.
+    QPixmap composed(const QPixmap& source, QPoint origin, double zoom) const;
 
     const DisplayObject& _object;
     QPixmap _result;

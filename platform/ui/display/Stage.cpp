@@ -8,11 +8,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QScopedValueRollback>
 
 namespace platform {
 namespace {
 
 Stage* currentStage = nullptr;
+bool paintingAfresh = false;
 
 } // namespace
 
@@ -85,6 +87,17 @@ QImage Stage::snapshot()
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     _scene->render(&painter, image.rect(), image.rect());
     return image;
+}
+
+QImage Stage::freshSnapshot()
+{
+    const QScopedValueRollback afresh(paintingAfresh, true);
+    return snapshot();
+}
+
+bool Stage::paintsAfresh()
+{
+    return paintingAfresh;
 }
 
 bool Stage::isCoveredAt(const QRectF& area) const

@@ -38,6 +38,11 @@ public:
 
     QGraphicsScene& scene() const { return *_scene; }
     QImage snapshot();
+    /// The same, with every effect's picture and every cached bitmap made afresh, while the caches that the
+    /// window paints from stay as they were: what the window would show if nothing were ever stale.
+    QImage freshSnapshot();
+    /// While a fresh snapshot is being painted.
+    static bool paintsAfresh();
     /// Whether opaque objects hide all of the stage's own colour there.
     bool isCoveredAt(const QRectF& area) const;
 

@@ -26,13 +26,6 @@ protected:
     }
 };
 
-struct CountingFilter : BitmapFilter {
-    double reach() const override { return 0; }
-    void apply(QImage&, double) const override { ++runs; }
-
-    mutable int runs = 0;
-};
-
 } // namespace
 
 TEST_F(Popups, ReplaceEachOtherAndAnnounceEveryChange)

@@ -46,20 +46,15 @@ TEST(DisplayObject, FiltersTintsAndMasksShowInThePixels)
 
 TEST(DisplayObject, AFilterRunsAgainOnlyWhenTheContentChanges)
 {
-    struct Counting : BitmapFilter {
-        double reach() const override { return 0; }
-        void apply(QImage&, double) const override { ++runs; }
-        mutable int runs = 0;
-    };
     Screen screen;
-    const auto filter = std::make_shared<Counting>();
+    const auto filter = std::make_shared<CountingFilter>();
     const auto inner = box({0, 0, 10, 10}, 0xFF0000);
     const auto content = screen.show(box({0, 0, 100, 100}, 0xFFFFFF).holding({inner}));
     content->setFilters({filter});
     const auto above = screen.show(box({20, 20, 10, 10}, 0));
     above->moveTo({30, 30});
     content->moveTo({1, 1});
-    screen.image();
+    screen.stage().snapshot(); // from the caches, as the window paints
     EXPECT_EQ(filter->runs, 1);
 
     inner->setStyle("backgroundColor", 0x00FF00);
@@ -128,6 +123,42 @@ TEST(DisplayObject, TheWindowShowsEachChangeOfFiltersTintsAndMasks)
 std::shared_ptr<GlowFilter> orangeGlow(double blur = 12)
 {
     return std::make_shared<GlowFilter>(Glow{.color = 0xFF8000, .blurX = blur, .blurY = blur, .strength = 8});
+}
+
+// The rig's check paints the scene by a walk of its own, which makes each effect's picture anew; Qt's paint
+// of the same scene takes the pictures from its caches. Both must give the same dots.
+TEST(DisplayObject, AFreshPaintShowsWhatQtsOwnPaintShows)
+{
+    Screen screen;
+    const auto tinted = box({10, 10, 120, 40}, 0x2060A0);
+    tinted->setColorTransform(ColorTransform().withOffsets(0x204000));
+    const auto blurred = box({30, 60, 200, 30}, 0xC04000);
+    blurred->setFilters({std::make_shared<BlurFilter>(Blur{6, 6, QUALITY_HIGH})});
+    const auto row =
+        make<Group>(with::x(15), with::y(40), with::width(400), with::height(120)).holding({tinted, blurred});
+    row->setFilters({orangeGlow()});
+    row->setCacheAsBitmap(true);
+    const auto turned = box({430, 20, 80, 80}, 0x40A040); // beyond the right edge, and the row above the top
+    turned->setRotation(30);
+    turned->setAlpha(0.5);
+    const auto masked = box({40, 220, 300, 100}, 0x8020C0);
+    const auto hole = std::make_shared<DisplayObject>();
+    hole->graphics().fill(rectPath({0, 0, 150, 60}, CornerRadii::all(20)), Qt::black);
+    masked->addChild(hole);
+    masked->setMask(hole);
+    const auto scroller = box({20, 100, 480, 500}, 0xF0F0F0).holding({row, turned, masked});
+    scroller->setClipAndEnableScrolling(true);
+    scroller->setVerticalScrollPosition(60);
+    const auto shadowed =
+        make<Group>(with::width(540), with::height(700)).holding({box({0, 0, 540, 700}, 0x305070), scroller});
+    shadowed->setFilters({std::make_shared<DropShadowFilter>(DropShadow{.distance = 8, .angle = 45})});
+    screen.show(box({0, 0, 540, 960}, 0x305070).holding({shadowed}));
+
+    const QImage qts = screen.stage().snapshot();
+    const QImage fresh = screen.image();
+    ASSERT_EQ(qts.size(), fresh.size());
+    EXPECT_TRUE(qts == fresh);
+    EXPECT_NE(fresh.pixel(60, 150), qts.pixel(0, 0)); // the scene is there at all
 }
 
 // Qt repaints no more than the items with contents cover, and what an item with an effect paints beyond them

@@ -37,15 +37,6 @@ public:
     Blue() : Page(0x0000FF) {}
 };
 
-/// Leaves the picture as it is, and counts how often it is asked to.
-class CountingFilter : public BitmapFilter {
-public:
-    double reach() const override { return 0; }
-    void apply(QImage&, double) const override { ++applied; }
-
-    mutable int applied = 0;
-};
-
 class ViewNavigatorTest : public testing::Test {
 protected:
     ViewNavigatorTest()
@@ -207,11 +198,11 @@ TEST_F(ViewNavigatorTest, DrawsNothingBehindTheSplashScreenUntilItFades)
 
     advance(1400ms);
     screen.settle();
-    EXPECT_EQ(filter->applied, 0);
+    EXPECT_EQ(filter->runs, 0);
     EXPECT_EQ(screen.pixel(100, 500), 0x000000);
 
     advance(200ms); // half way through the fade
     EXPECT_THAT(screen.pixel(100, 500),
                 testing::AllOf(testing::Gt(0x000000), testing::Lt(0xFF0000))); // red through the black
-    EXPECT_GT(filter->applied, 0);
+    EXPECT_GT(filter->runs, 0);
 }
