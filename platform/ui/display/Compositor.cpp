@@ -2,7 +2,6 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/display/DisplayObject.h"
-#include "platform/ui/display/Stage.h"
 
 #include <QGraphicsItem>
 #include <QPainter>
@@ -81,8 +80,6 @@ QRectF Compositor::boundingRectFor(const QRectF& source) const
 
 void Compositor::draw(QPainter* painter)
 {
-    if (Stage::paintsAfresh())
-        return drawAfresh(*painter);
     makeRoomInCache(sourceBoundingRect().size() * painter->device()->devicePixelRatio());
     QPoint origin;
     const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &origin, NoPad);

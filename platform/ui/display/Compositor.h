@@ -9,7 +9,8 @@ namespace platform {
 class DisplayObject;
 
 /// Paints the item and those below it on the painter's coordinates, which are the item's own, as Qt's scene
-/// does, but with each effect's picture made anew.
+/// does, but with each effect's picture made anew, and without a look at the places and pictures that Qt
+/// keeps for its own paints.
 void paintAfresh(QPainter& painter, QGraphicsItem& item);
 
 /// Draws an object and its children through a bitmap, with its colour transform, filters and mask. The bitmap

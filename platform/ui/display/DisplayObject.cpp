@@ -174,6 +174,7 @@ void DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, int index)
     _children.insert(_children.begin() + index, child);
     child->_parent = this;
     child->_item->setParentItem(_item.get());
+    child->renewTransformsBelowEffects();
     restack(appended ? index : 0);
     child->repaintScene(before, child->shownArea());
     child->updateMaskedObjects(); // a mask that moves elsewhere lets through another part
@@ -294,7 +295,10 @@ void DisplayObject::setActualSize(QSizeF size)
 void DisplayObject::setRotation(double degrees)
 {
     _rotation = degrees;
-    changeShown([&] { _item->setRotation(degrees); });
+    changeShown([&] {
+        _item->setRotation(degrees);
+        renewTransformsBelowEffects();
+    });
     updateMaskedObjects();
 }
 
@@ -315,6 +319,19 @@ void DisplayObject::setScrollOffset(std::optional<QPointF> offset)
 void DisplayObject::placeItem()
 {
     _item->setPos(_position - bounds().topLeft());
+    renewTransformsBelowEffects();
+}
+
+// Qt works an item's place on the scene out when it next needs it, and only then marks its children's as
+// stale. While it paints it does so level by level, but not below an effect that shows the picture it keeps:
+// the children there kept their former places, and when the picture was made again they were drawn there, out
+// of it. So each move brings the effects below up to date at once, which marks their children.
+void DisplayObject::renewTransformsBelowEffects() const
+{
+    if (_item->graphicsEffect())
+        _item->sceneTransform();
+    for (const auto& child : _children)
+        child->renewTransformsBelowEffects();
 }
 
 QRectF DisplayObject::stageBounds() const

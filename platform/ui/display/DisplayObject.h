@@ -176,6 +176,7 @@ private:
     void detachItem();
     void restack(int from);
     void placeItem();
+    void renewTransformsBelowEffects() const;
     /// False when the object paints nothing of its own.
     bool updateItemBounds();
     /// Where on the scene the object and those below it show, effects included.

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/system/Device.h"
 #include "platform/runtime/time/Frames.h"
+#include "platform/ui/display/Compositor.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -89,10 +90,17 @@ QImage Stage::snapshot()
     return image;
 }
 
+// By a walk of its own, which leaves alone what Qt keeps of the scene for the window: the places it has
+// worked out, and the pictures of effects.
 QImage Stage::freshSnapshot()
 {
     const QScopedValueRollback afresh(paintingAfresh, true);
-    return snapshot();
+    QImage image(size().toSize(), QImage::Format_RGB32);
+    image.fill(_scene->backgroundBrush().color());
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    paintAfresh(painter, sceneItem());
+    return image;
 }
 
 bool Stage::paintsAfresh()

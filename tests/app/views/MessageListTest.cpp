@@ -294,6 +294,31 @@ TEST(MessageListEditing, LeavesNoPictureOfFiveRowsThatItDeleted)
                                    "Your bike is ready", "Got the tickets!", "Dentist: Thursday, 9:30"});
 }
 
+// Down moves the caret through the rows and scrolls the cached bubbles; a resize then lays them out anew.
+// Their pictures were made again from places that the scroll had left.
+void walkByKeyboardAndResize(QSize size)
+{
+    RunningApp app;
+    app.enterDemoAccount();
+    app.screen.resize(size);
+    app.screen.key(Qt::Key_Tab);
+    for (int step = 0; step < 6; ++step)
+        app.screen.key(Qt::Key_Down);
+    app.screen.resize(size + QSize(1, 0));
+    app.screen.resize(size);
+    EXPECT_TRUE(app.screen.stalePixels().isEmpty());
+}
+
+TEST(MessageListKeys, AWalkByKeyboardAndAResizeLeaveEveryBubbleInPlace)
+{
+    walkByKeyboardAndResize({540, 960});
+}
+
+TEST(MessageListKeys, AWalkByKeyboardAndAResizeLeaveEveryBubbleInPlaceWhenTurned)
+{
+    walkByKeyboardAndResize({960, 540});
+}
+
 TEST(MessageListStart, TheFirstFetchGoesOutEvenInTheFirstSecond)
 {
     RunningApp app({.awaitsSplash = false});
