@@ -199,6 +199,14 @@ Content longestContent(const QByteArray& text)
     return longest;
 }
 
+/// A stretch of the text, reached through its data and size: converted through `const char*`, the text would
+/// first be searched for its end, all of it for each stretch.
+std::string_view stretchOf(const QByteArray& text, qsizetype begin, qsizetype end)
+{
+    return std::string_view(text.constData(), static_cast<std::size_t>(text.size()))
+        .substr(begin, end - begin);
+}
+
 /// Drops the start of the text in the room that it has, so that the room is handed back without a copy made.
 void dropFront(QByteArray& text, qsizetype count)
 {
@@ -362,8 +370,7 @@ void XmlElement::parseDeferred(bool below) const
     const QByteArray text = std::move(document.deferredText);
     const Span content = document.deferredContent;
     document.deferredChildren.clear();
-    appendContent(target, std::string_view(text).substr(content.begin, content.end - content.begin),
-                  content.begin, true);
+    appendContent(target, stretchOf(text, content.begin, content.end), content.begin, true);
 }
 
 std::string_view XmlElement::name() const
@@ -489,8 +496,8 @@ void XmlElement::takeDeferredChildren(const char* name, const std::function<void
         const bool isFirst = piece.begin == content.begin;
         const auto pieceDocument = isFirst ? _document : std::make_shared<Document>();
         const Node into = isFirst ? Node(_node) : pieceDocument->append_child(pugi::node_element);
-        appendContent(into, std::string_view(text).substr(piece.begin - dropped, piece.end - piece.begin),
-                      piece.begin, piece.end == content.end && isFirst);
+        appendContent(into, stretchOf(text, piece.begin - dropped, piece.end - dropped), piece.begin,
+                      piece.end == content.end && isFirst);
         for (const Node node : into.children()) {
             if (isElement(node, name))
                 read(XmlElement(pieceDocument, node.internal_object()));
@@ -513,8 +520,7 @@ void XmlElement::checkUnread() const
     forEachPiece(document.deferredContent, document.deferredChildren, [&](Span piece) {
         scratch.reset();
         appendContent(scratch.append_child(pugi::node_element),
-                      std::string_view(document.deferredText).substr(piece.begin, piece.end - piece.begin),
-                      piece.begin, false);
+                      stretchOf(document.deferredText, piece.begin, piece.end), piece.begin, false);
     });
 }
 
