@@ -5,6 +5,16 @@
 
 namespace bench {
 
+/// The short form, which CI runs: fewer rounds, a reply grown only to 40,000 messages, and neither the
+/// memory after rounds of list and detail, nor the peak with 10,000 messages, nor the still screen.
+inline bool shortForm = false;
+
+/// `full` rounds, or `few` in the short form.
+inline int rounds(int full, int few)
+{
+    return shortForm ? few : full;
+}
+
 /// A busy machine only ever adds time, so the least of several is the truest.
 inline double leastOf(int rounds, const std::function<double()>& measure)
 {

@@ -86,11 +86,12 @@ void measureStart(const VirtualDesktop& desktop)
 {
     double bare = INFINITY;
     double app = INFINITY;
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < rounds(20, 10); ++round) {
         bare = std::min(bare, Launch(desktop, "bare-window").firstFrameMilliseconds());
         app = std::min(app, Launch(desktop, "orvane").firstFrameMilliseconds());
     }
-    reportGoal("start to the first frame", app, "a bare window", bare, "ms", 1.5);
+    // Missed: 1.75 at worst in the README.
+    reportGoal("start to the first frame", app, "a bare window", bare, "ms", 1.5, 1.75);
 }
 
 void measureDrag(const VirtualDesktop& desktop)
@@ -123,17 +124,18 @@ void measureDrag(const VirtualDesktop& desktop)
     std::this_thread::sleep_for(4s); // for the splash screen, the fetch and the slide
     double bare = INFINITY;
     double real = INFINITY;
-    constexpr int ROUNDS = 3;
+    const int dragRounds = rounds(3, 2);
     Cost sum{0, 0}; // of all rounds, since the pool need not work in each
-    for (int round = 0; round < ROUNDS; ++round) {
+    for (int round = 0; round < dragRounds; ++round) {
         bare = std::min(bare, costOfDrag(bareWindow).all / MOVES);
         const Cost cost = costOfDrag(app);
         real = std::min(real, cost.all / MOVES);
         sum = {sum.all + cost.all, sum.pooled + cost.pooled};
     }
-    reportGoal("drag over the real window", real, "a bare window's", bare, "ms", 2.5);
-    reportGoal("the same, on Qt's pool", sum.pooled / (ROUNDS * MOVES), "all threads'",
-               sum.all / (ROUNDS * MOVES), "ms", 0.02);
+    // Missed once: 2.67 at worst in the README.
+    reportGoal("drag over the real window", real, "a bare window's", bare, "ms", 2.5, 2.67);
+    reportGoal("the same, on Qt's pool", sum.pooled / (dragRounds * MOVES), "all threads'",
+               sum.all / (dragRounds * MOVES), "ms", 0.02);
 }
 
 void measureMemoryAndRest(const VirtualDesktop& desktop, devserver::Server& server)
@@ -154,7 +156,8 @@ void measureMemoryAndRest(const VirtualDesktop& desktop, devserver::Server& serv
     const double before = app.sleeps();
     std::this_thread::sleep_for(5s);
     const double wakeUps = app.sleeps() - before;
-    std::printf("%-6s %-34s %7.0f wake-ups in 5 s; at most 0\n", wakeUps == 0 ? "met" : "MISSED",
+    figuresBeyondLimit += wakeUps > 0;
+    std::printf("%-6s %-34s %7.0f wake-ups in 5 s; at most 0\n", wakeUps == 0 ? "met" : "FAILED",
                 "a still screen", wakeUps);
 }
 

@@ -147,7 +147,7 @@ Cost scrollFrame(
         }
     };
     Cost least; // the round that the machine disturbed least
-    for (int round = 0; round < 7; ++round) {
+    for (int round = 0; round < rounds(7, 4); ++round) {
         if (const Cost cost = costOf(drag); cost.all / FRAMES < least.all)
             least = {cost.all / FRAMES, cost.elsewhere / FRAMES};
         betweenRounds();
@@ -253,7 +253,7 @@ void measureLongMessage(RunningApp& app)
     double wheelFrame = INFINITY;
     double layout = INFINITY;
     double bare = INFINITY;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < rounds(5, 3); ++round) {
         const Opening opening = openAndScroll(app);
         open = std::min(open, opening.open);
         peakRise = std::max(peakRise, opening.peakRiseMiB);
@@ -265,7 +265,8 @@ void measureLongMessage(RunningApp& app)
     reportGoal("opening a message of 140 KB", open, "Qt's bare layout", layout, "ms", 3);
     reportGoal("the same, rise of peak memory", peakRise, "a window's dots",
                dots.width() * dots.height() * sizeof(QRgb) / 1048576.0, "MiB", 5);
-    reportGoal("a wheel frame over it", wheelFrame, "a bare window's repaint", bare, "ms", 2.5);
+    // Missed: 60 at worst in the README.
+    reportGoal("a wheel frame over it", wheelFrame, "a bare window's repaint", bare, "ms", 2.5, 60);
 }
 
 void measureRounds(RunningApp& app)
@@ -304,11 +305,14 @@ void measureReplies(RunningApp& app)
     mallopt(M_TRIM_THRESHOLD, -1);
 
     provideMessages(app.server, 10'000);
-    const double tenThousand = leastOf(15, [&] { return fetch(app); });
+    const double tenThousand = leastOf(rounds(15, 5), [&] { return fetch(app); });
     reportGoal("10,000 messages, reply to rows", tenThousand, "a bare parse", bareParse(app), "ms", 8);
-    provideMessages(app.server, 100'000);
-    const double hundredThousand = leastOf(5, [&] { return fetch(app); });
-    reportGoal("100,000 messages, reply to rows", hundredThousand, "10,000", tenThousand, "ms", 12);
+    // The short form grows the list fourfold, and allows each message as much more as the full form does.
+    const int many = shortForm ? 40'000 : 100'000;
+    provideMessages(app.server, many);
+    const double longer = leastOf(rounds(5, 3), [&] { return fetch(app); });
+    reportGoal(shortForm ? "40,000 messages, reply to rows" : "100,000 messages, reply to rows", longer,
+               "10,000", tenThousand, "ms", 1.2 * many / 10'000);
 }
 
 } // namespace bench

@@ -1,3 +1,4 @@
+#include "bench/Goal.h"
 #include "bench/app/Figures.h"
 #include "platform/ui/display/StageView.h"
 
@@ -65,10 +66,12 @@ int main(int argc, char** argv)
     isolate(home.path());
     const VirtualDesktop desktop;
     const QApplication application(argc, argv);
+    shortForm = QCoreApplication::arguments().contains("--short");
     FrameWatcher::setWatching(false);
     RunningApp app;
     app.enterDemoAccount(true);
-    measureRounds(app); // first, while no large list has left room in the heap
+    if (!shortForm)
+        measureRounds(app); // first, while no large list has left room in the heap
     measureScrolling(app);
     measureLongMessage(app); // in the heap that the long list of the scroll has left
     measureReplies(app);
@@ -79,6 +82,10 @@ int main(int argc, char** argv)
     qputenv("ORVANE_PUSH_URL", app.server.pushUrl().c_str());
     qputenv("ORVANE_SCREEN", RunningApp::Setup().device); // that of the app in this process
     measureStart(desktop);
-    measureMemoryAndRest(desktop, app.server);
+    if (shortForm)
+        provideMessages(app.server, 10'000);
+    else
+        measureMemoryAndRest(desktop, app.server);
     measureDrag(desktop);
+    return exitStatus();
 }

@@ -70,4 +70,5 @@ int main(int argc, char** argv)
     GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.reportGoals();
+    return bench::exitStatus();
 }
