@@ -270,6 +270,13 @@ TEST(Redaction, RemovesQueriesAndTheSentPasswordsHoweverTheyAreQuotedAndNothingE
         {R"({"m":"p\u00E4\u0026s s \"a\\b\/c\""})", R"({"m":""})", {"p\u00e4&s s \"a\\b/c\""}},
         {R"(p\ud83d\uDE00 and p&#128512; and p%F0%9F%98%80)", " and  and ", {"p\U0001F600"}},
         {"old: pass, new: passport", "old: , new: ", {"pass", "passport"}},
+        // Its characters by their HTML names, which tell case apart as the password does.
+        {"<h1>Wrong: s3cret&nbsp;word</h1>", "<h1>Wrong: </h1>", {"s3cret word"}},
+        {"p&auml;&plus;&equals;&percnt;s, p&Auml;+=%s", ", p&Auml;+=%s", {"p\u00e4+=%s"}},
+        {"a&AMP;b&lt;c&NonBreakingSpace;d&lbrack;&bsol;&rsqb;&Hat;&lowbar;&verbar;&tilde;",
+         "",
+         {"a&b<c\u00a0d[\\]^_|\u02dc"}},
+        {"xSECRETx, xSecretx, xsecretx, xs&#X65;cretx", "xSECRETx, xSecretx, xx, xx", {"secret"}},
         // Texts without a password stay as they are.
         {"Password: at least 8 characters. Forgot your password?",
          "Password: at least 8 characters. Forgot your password?"},
