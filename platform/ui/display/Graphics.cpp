@@ -94,12 +94,29 @@ bool needsLayer(const QPainter& painter, const QBrush& fill)
            && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
+/// The dots of the painter's device that a translucent fill of the path is blended through: those that the
+/// device has, the repaint renews and the clip lets through.
+QRect layerDots(const QPainter& painter, const QPainterPath& path)
+{
+    const QPaintEngine& engine = *painter.paintEngine();
+    QRect dots = painter.deviceTransform().mapRect(path.controlPointRect()).toAlignedRect()
+                 & QRect(0, 0, engine.paintDevice()->width(), engine.paintDevice()->height());
+    if (const QRegion repainted = engine.systemClip(); !repainted.isEmpty())
+        dots &= repainted.boundingRect();
+    if (painter.hasClipping())
+        dots &= painter.deviceTransform().mapRect(painter.clipBoundingRect()).toAlignedRect();
+    return dots;
+}
+
+constinit QSize largestSoFar(0, 0);
+
 void fillThroughLayer(QPainter& painter, const QPainterPath& path, const QColor& color)
 {
     const QTransform toDevice = painter.deviceTransform();
     const QRect dots = layerDots(painter, path);
     if (dots.isEmpty())
         return;
+    largestSoFar = largestSoFar.expandedTo(dots.size());
     QImage layer(dots.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter onLayer(&layer);
@@ -119,16 +136,9 @@ void fillThroughLayer(QPainter& painter, const QPainterPath& path, const QColor&
 
 } // namespace
 
-QRect layerDots(const QPainter& painter, const QPainterPath& path)
+QSize largestLayer()
 {
-    const QPaintEngine& engine = *painter.paintEngine();
-    QRect dots = painter.deviceTransform().mapRect(path.controlPointRect()).toAlignedRect()
-                 & QRect(0, 0, engine.paintDevice()->width(), engine.paintDevice()->height());
-    if (const QRegion repainted = engine.systemClip(); !repainted.isEmpty())
-        dots &= repainted.boundingRect();
-    if (painter.hasClipping())
-        dots &= painter.deviceTransform().mapRect(painter.clipBoundingRect()).toAlignedRect();
-    return dots;
+    return largestSoFar;
 }
 
 void blit(QPainter& painter, QPointF topLeft, const QPixmap& bitmap)

@@ -36,9 +36,8 @@ QPainterPath rectPath(const QRectF& rect, const CornerRadii& radii = {});
 QPainterPath ellipsePath(const QRectF& rect);
 QPainterPath polygonPath(const QList<QPointF>& corners);
 
-/// The dots of the painter's device that a translucent fill of the path is blended through: those that the
-/// device has, the repaint renews and the clip lets through.
-QRect layerDots(const QPainter& painter, const QPainterPath& path);
+/// The widest and the highest layer, in dots, that a translucent fill has been blended through so far.
+QSize largestLayer();
 
 /// Draws a bitmap at its own size. Where the painter only moves it, dot for dot: smoothing could change
 /// nothing there, but would make Qt blend on the threads of its pool instead of blitting on this one. So

@@ -187,8 +187,7 @@ TEST(Painting, ATranslucentFillGivesTheDotsOfQtsOwnBlend)
     }
 }
 
-/// A rounded rectangle a million pixels high, filled by its graphics or, plainly, by Qt. The former notes the
-/// layer that each of its paints takes.
+/// A rounded rectangle a million pixels high, filled by its graphics or, plainly, by Qt.
 class TallShape : public DisplayObject {
 public:
     static QPainterPath path() { return rectPath({0, 0, 540, 1'000'000}, CornerRadii::all(30.5)); }
@@ -201,16 +200,12 @@ public:
             graphics().fill(path(), color);
     }
 
-    mutable std::vector<QRect> layers;
-
 protected:
     QRectF paintedBounds() const override { return _plain ? path().controlPointRect() : QRectF(); }
     void paint(QPainter& painter) const override
     {
         if (_plain)
             painter.fillPath(path(), _color);
-        else
-            layers.push_back(layerDots(painter, path()));
     }
 
 private:
@@ -251,14 +246,13 @@ TEST(Painting, ATallTranslucentShapeInAScrollerTakesALayerNoLargerThanTheWindow)
                 return std::pair(screen.image(), screen.shown());
             };
             const auto [throughLayer, shownThroughLayer] = paintedBy(*layered, *plain);
+            // At once, as a layer as large as the shape takes gigabytes and seconds at every paint.
+            ASSERT_FALSE(largestLayer().isEmpty());
+            ASSERT_LE(largestLayer().width(), 540) << what << " at " << position;
+            ASSERT_LE(largestLayer().height(), 960) << what << " at " << position;
             const auto [byQt, shownByQt] = paintedBy(*plain, *layered);
             EXPECT_TRUE(throughLayer == byQt) << what << " at " << position;
             EXPECT_TRUE(shownThroughLayer == shownByQt) << what << " at " << position << ", in the window";
-        }
-        ASSERT_THAT(layered->layers, testing::Not(IsEmpty()));
-        for (const QRect& layer : layered->layers) {
-            EXPECT_LE(layer.width(), 540) << what;
-            EXPECT_LE(layer.height(), 960) << what;
         }
     }
 }
