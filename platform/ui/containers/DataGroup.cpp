@@ -123,6 +123,12 @@ DataRenderer& DataGroup::rendererFor(int index)
     const auto renderer = std::move(_spares.back());
     _spares.pop_back();
     _rows.insert(place, {index, renderer});
+    // It comes as a new one would, without the marks of the item that it showed, often in this same layout:
+    // whoever marks rows marks only those that their items call for.
+    if (auto* row = dynamic_cast<ItemRenderer*>(renderer.get())) {
+        row->setSelected(false);
+        row->setShowsCaret(false);
+    }
 
     const Value item = _dataProvider->getItemAt(index);
     if (renderer->data() != item) // a press that began on one item must not end as a click on another
@@ -154,15 +160,10 @@ void DataGroup::tidyRenderers()
         ++place;
     }
     for (const auto& spare : _spares) {
-        if (!spare->includeInLayout())
-            continue;
-        // A spare shows no item, so it keeps no mark of one either.
-        if (auto* row = dynamic_cast<ItemRenderer*>(spare.get())) {
-            row->setSelected(false);
-            row->setShowsCaret(false);
+        if (spare->includeInLayout()) {
+            spare->setPresent(false);
+            spare->setData({});
         }
-        spare->setPresent(false);
-        spare->setData({});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/controls/List.h"
 
 #include "platform/runtime/time/Frames.h"
+#include "platform/ui/containers/Scroller.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/layout/TileLayout.h"
 #include "tests/support/Screen.h"
@@ -209,6 +210,39 @@ TEST_F(ListTest, WithoutAScrollerOrAGridEveryItemHasItsRow)
     EXPECT_EQ(plain->height(), 100);
     EXPECT_EQ(boxOf(1).left(), 0);
     EXPECT_EQ(boxOf(2).left(), boxOf(1).right());
+}
+
+TEST_F(ListTest, ARowGivenAnotherItemKeepsNoMarkOfTheOneBefore)
+{
+    list->removeFromParent();
+    const auto rows = make<DataGroup>(with::layout(layout), with::dataProvider(numbers(100)),
+                                      with::itemRenderer(factoryOf<LabelItemRenderer>()));
+    // An owner that marks the row of one item, and leaves the others as they come.
+    rows->addEventListener(RendererEvent::RENDERER_ADD, [](RendererEvent& event) {
+        if (auto& row = dynamic_cast<ItemRenderer&>(event.renderer()); event.index() == 1) {
+            row.setSelected(true);
+            row.setShowsCaret(true);
+        }
+    });
+    screen.show(make<Scroller>(with::width(400), with::height(500), with::viewport(rows)));
+    // The tint in the middle of the row in that place, and the caret at its edge.
+    const auto marks = [&](int place) {
+        return std::pair(screen.pixel(300, place * 100 + 50), screen.pixel(1, place * 100 + 50));
+    };
+    const auto unmarked = marks(2);
+    ASSERT_NE(marks(1), unmarked);
+
+    // Away, so that the marked row's renderer shows another item, and back.
+    for (const int top : {10, 0}) {
+        rows->setVerticalScrollPosition(top * 100);
+        screen.settle();
+        for (int place = 0; place < 5; ++place) {
+            if (top + place != 1) {
+                EXPECT_EQ(marks(place), unmarked) << "item " << top + place;
+            }
+        }
+    }
+    EXPECT_NE(marks(1), unmarked);
 }
 
 } // namespace
