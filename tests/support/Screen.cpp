@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include <cstring>
+#include <sstream>
 
 void PrintTo(const QRectF& rect, std::ostream* out)
 {
@@ -100,25 +101,40 @@ Screen::Comparison Screen::compareWithFreshPaint() const
     return comparison;
 }
 
+std::string Screen::Comparison::described() const
+{
+    const QRect first = *stale.begin();
+    const QRect all = stale.boundingRect();
+    std::ostringstream text;
+    text << "the window differs from a fresh paint, first at " << first.width() << 'x' << first.height()
+         << " at " << first.x() << ',' << first.y() << " (the window shows "
+         << colorName(window.pixel(first.topLeft())).toStdString() << ", a fresh paint "
+         << colorName(fresh.pixel(first.topLeft())).toStdString() << "), in all within " << all.width() << 'x'
+         << all.height() << " at " << all.x() << ',' << all.y();
+    return text.str();
+}
+
 QRegion Screen::stalePixels() const
 {
     return compareWithFreshPaint().stale;
 }
 
+testing::AssertionResult Screen::showsAFreshPaint() const
+{
+    const Comparison comparison = compareWithFreshPaint();
+    if (comparison.stale.isEmpty())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << comparison.described();
+}
+
 void Screen::frameEnded()
 {
-    const auto [fresh, window, stale] = compareWithFreshPaint();
+    const Comparison comparison = compareWithFreshPaint();
+    const auto& [fresh, window, stale] = comparison;
     const bool toldAlready = std::exchange(_showsStalePixels, !stale.isEmpty());
     if (stale.isEmpty() || toldAlready)
         return;
-    const QRect first = *stale.begin();
-    const QRect all = stale.boundingRect();
-    ADD_FAILURE() << "After frame " << Frames::instance().frameCount()
-                  << ", the window differs from a fresh paint, first at " << first.width() << 'x'
-                  << first.height() << " at " << first.x() << ',' << first.y() << " (the window shows "
-                  << colorName(window.pixel(first.topLeft())).toStdString() << ", a fresh paint "
-                  << colorName(fresh.pixel(first.topLeft())).toStdString() << "), in all within "
-                  << all.width() << 'x' << all.height() << " at " << all.x() << ',' << all.y();
+    ADD_FAILURE() << "After frame " << Frames::instance().frameCount() << ", " << comparison.described();
     if (const QString folder = qEnvironmentVariable("ORVANE_SHOTS"); !folder.isEmpty()) {
         QDir().mkpath(folder);
         window.save(folder + "/stale-window.png");

@@ -78,6 +78,9 @@ public:
     QImage shown() const;
     /// Where the window shows what a fresh paint does not.
     QRegion stalePixels() const;
+    /// A failure says where the window first differs from a fresh paint, in which colours, and within which
+    /// box all of the differences lie.
+    testing::AssertionResult showsAFreshPaint() const;
     Rgb pixel(int x, int y) const;
     /// Writes `<name>.png` into the folder that ORVANE_SHOTS names; nothing without that variable.
     void save(const QString& name) const;
@@ -89,6 +92,8 @@ private:
         QImage fresh;
         QImage window;
         QRegion stale;
+
+        std::string described() const;
     };
     Comparison compareWithFreshPaint() const;
     /// After `advance` has delivered what the frame queued.

@@ -182,7 +182,7 @@ void tabToTheFirstInputAndLookAtTheWindow(RunningApp& app)
         arrivals += app.input(0).contains(focus.focus());
     }
     ASSERT_EQ(arrivals, 2);
-    EXPECT_TRUE(app.screen.stalePixels().isEmpty());
+    EXPECT_TRUE(app.screen.showsAFreshPaint());
 }
 
 TEST(Focus, LeavesNoMarkOnTheHeadersMenuButton)

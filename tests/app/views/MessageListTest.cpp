@@ -274,7 +274,7 @@ void deleteAndLookAtTheWindow(RunningApp& app, const std::vector<QString>& selec
     app.tap(*app.screen.all<LnFXImageButton>().at(3)); // the bin
     advance(3s);
     app.screen.settle();
-    EXPECT_TRUE(app.screen.stalePixels().isEmpty());
+    EXPECT_TRUE(app.screen.showsAFreshPaint());
 }
 
 TEST(MessageListEditing, LeavesNoPictureOfTheLastRowOfFourThatItDeleted)

@@ -199,7 +199,7 @@ TEST(DisplayObject, TheWindowForgetsAGlowThatIsGone)
         screen.show(box({0, 0, 540, 960}, 0x808080).holding({clip}));
         apply(*row, *child, screen);
         screen.settle();
-        EXPECT_TRUE(screen.stalePixels().isEmpty()) << change;
+        EXPECT_TRUE(screen.showsAFreshPaint()) << change;
     }
 }
 
@@ -310,7 +310,7 @@ TEST(DisplayObject, RandomUseOfAListLeavesNoStalePixels)
         screen.settle();
         // A frame has been compared already; a change that needs none is compared here.
         if (Frames::instance().frameCount() == frames) {
-            EXPECT_TRUE(screen.stalePixels().isEmpty());
+            EXPECT_TRUE(screen.showsAFreshPaint());
         }
         ASSERT_FALSE(HasFailure()) << "after " << done.join(", ").toStdString();
     }
