@@ -1,8 +1,11 @@
+#include "framework/configuration/Configuration.h"
 #include "framework/configuration/settings/LogfileSettings.h"
 #include "framework/configuration/settings/SettingsManager.h"
 #include "framework/logic/logging/LogSetup.h"
 #include "framework/logic/system/SystemResources.h"
 #include "tests/framework/logic/basics/Parcel.h"
+
+#include <QDir>
 
 using namespace rig;
 
@@ -132,9 +135,11 @@ TEST(LogfileSettings, ReadingLeavesTheMarkerFileAloneWhenTheStoreLacksTheFileSwi
     const QByteArray switchedOff = stored(written);
     written.elements()->removeItemAt(0); // the file switch
 
-    LogSetup::setLOG_TARGET_FILE(true); // as a support engineer may do by hand
+    // Put there by hand, as a support engineer may do.
+    const QString marker = Configuration::LogPath().resolvePath(LogSetup::LOG_FILE_ENABLED_FILE()).hostPath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(marker).path()) && QFile(marker).open(QIODevice::WriteOnly));
     restored<LogfileSettings_V2>(stored(written));
-    EXPECT_TRUE(LogSetup::LOG_TARGET_FILE());
+    EXPECT_TRUE(QFileInfo::exists(marker));
     restored<LogfileSettings_V2>(switchedOff);
-    EXPECT_FALSE(LogSetup::LOG_TARGET_FILE());
+    EXPECT_FALSE(QFileInfo::exists(marker));
 }
