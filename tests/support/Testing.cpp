@@ -91,13 +91,34 @@ void stepFrame()
         advance(*clock.nextDue() - clock.now());
 }
 
+namespace {
+
+QDeadlineTimer& timeLimit()
+{
+    static QDeadlineTimer limit;
+    return limit;
+}
+
+} // namespace
+
+void startTimeLimit()
+{
+    const int seconds = qEnvironmentVariableIntValue("ORVANE_TEST_TIMEOUT");
+    const std::chrono::seconds total(seconds > 0 ? seconds : 300);
+    timeLimit() = QDeadlineTimer(total - total / 10);
+}
+
+Milliseconds timeLeft()
+{
+    return Milliseconds(timeLimit().remainingTime());
+}
+
 bool waitUntil(const std::function<bool()>& condition)
 {
-    const QDeadlineTimer deadline(30s);
     QTimer poll; // for conditions that another thread or process makes true
     poll.start(2ms);
     while (!condition()) {
-        if (deadline.hasExpired())
+        if (timeLimit().hasExpired())
             return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         advance(0ms);

@@ -41,8 +41,15 @@ void deliverQueued();
 /// Runs the next frame, if one is wanted.
 void stepFrame();
 
+/// Starts the real time that the test's waits for real work may take in all: what ctest gives the test
+/// (ORVANE_TEST_TIMEOUT, in seconds; 300 without it), less a tenth, so that a wait that never ends still
+/// fails by itself, and the test has the time to tell of it before ctest ends the process.
+void startTimeLimit();
+/// What is left of that time, which a busy machine may take up.
+Milliseconds timeLeft();
+
 /// Runs the real event loop, for sockets and child processes, until the condition holds; the clock stays.
-/// False after half a minute.
+/// False when the test's time is up.
 [[nodiscard]] bool waitUntil(const std::function<bool()>& condition);
 
 /// The message of the E that the action raises; a test failure when it raises none.

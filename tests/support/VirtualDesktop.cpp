@@ -11,7 +11,7 @@ VirtualDesktop::VirtualDesktop() : _buffer(QDir::home().filePath("Xvfb_screen0")
 {
     _server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-nocursor", "-screen", "0",
                            formatText("{0}x{1}x24", WIDTH, HEIGHT), "-fbdir", QDir::homePath()});
-    while (!_server.canReadLine() && _server.waitForReadyRead()) {
+    while (!_server.canReadLine() && _server.waitForReadyRead(int(timeLeft().count()))) {
     }
     if (!_buffer.open(QIODevice::ReadOnly))
         throw IOError("Xvfb did not start: " + _server.readAllStandardError());
@@ -24,7 +24,7 @@ VirtualDesktop::VirtualDesktop() : _buffer(QDir::home().filePath("Xvfb_screen0")
 VirtualDesktop::~VirtualDesktop()
 {
     _server.terminate();
-    _server.waitForFinished();
+    _server.waitForFinished(int(timeLeft().count()));
 }
 
 void VirtualDesktop::xdotool(const QStringList& command)

@@ -49,6 +49,7 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new OneTestOnly);
 
+    startTimeLimit();
     Clock::instance().hold();
     const QTemporaryDir home;
     isolate(home.path());

@@ -27,7 +27,9 @@ protected:
     {
         auto client = std::make_unique<httplib::SSLClient>("localhost", server.port());
         client->set_ca_cert_path(server.caFile());
-        client->set_read_timeout(60s);
+        client->set_connection_timeout(timeLeft());
+        client->set_read_timeout(timeLeft());
+        client->set_write_timeout(timeLeft());
         client->set_url_encode(false);
         return client;
     }
