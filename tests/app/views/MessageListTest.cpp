@@ -306,7 +306,7 @@ void walkByKeyboardAndResize(QSize size)
         app.screen.key(Qt::Key_Down);
     app.screen.resize(size + QSize(1, 0));
     app.screen.resize(size);
-    EXPECT_TRUE(app.screen.stalePixels().isEmpty());
+    EXPECT_TRUE(app.screen.showsAFreshPaint());
 }
 
 TEST(MessageListKeys, AWalkByKeyboardAndAResizeLeaveEveryBubbleInPlace)
