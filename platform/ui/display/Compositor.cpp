@@ -3,7 +3,9 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/display/DisplayObject.h"
 
+#include <QDataStream>
 #include <QGraphicsItem>
+#include <QIODevice>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleOptionGraphicsItem>
@@ -30,7 +32,7 @@ void makeRoomInCache(QSizeF dots)
 
 } // namespace
 
-void paintAfresh(QPainter& painter, QGraphicsItem& item)
+void paintAfresh(QPainter& painter, QGraphicsItem& item, FreshPictures& pictures)
 {
     if (!(item.flags() & QGraphicsItem::ItemHasNoContents)) {
         QStyleOptionGraphicsItem option;
@@ -50,9 +52,9 @@ void paintAfresh(QPainter& painter, QGraphicsItem& item)
         painter.setOpacity(opacity);
         if (const auto* compositor = dynamic_cast<const Compositor*>(child->graphicsEffect());
             compositor && compositor->isEnabled())
-            compositor->drawAfresh(painter);
+            compositor->drawAfresh(painter, pictures);
         else
-            paintAfresh(painter, *child);
+            paintAfresh(painter, *child, pictures);
         painter.restore();
     }
 }
@@ -99,7 +101,7 @@ void Compositor::draw(QPainter* painter)
     _painted = _object.sceneItem().mapRectToScene(QRectF(origin, _result.deviceIndependentSize()));
 }
 
-void Compositor::drawAfresh(QPainter& painter) const
+void Compositor::drawAfresh(QPainter& painter, FreshPictures& pictures) const
 {
     const QRect area = sourceBoundingRect(Qt::LogicalCoordinates).toAlignedRect();
     if (area.isEmpty())
@@ -113,11 +115,10 @@ void Compositor::drawAfresh(QPainter& painter) const
         onSource.setRenderHints(painter.renderHints());
         onSource.setOpacity(painter.opacity());
         onSource.translate(-area.topLeft());
-        paintAfresh(onSource, _object.sceneItem());
+        paintAfresh(onSource, _object.sceneItem(), pictures);
     }
     const QPoint origin = area.topLeft() - QPoint(reach(), reach());
-    QPixmap result;
-    guarded([&] { result = composed(source, origin, zoomOf(painter)); });
+    const QPixmap result = pictures.composed(*this, source, origin, zoomOf(painter));
     const double opacity = painter.opacity();
     painter.setOpacity(1);
     blit(painter, origin, result);
@@ -153,6 +154,52 @@ QPixmap Compositor::composed(const QPixmap& source, QPoint origin, double zoom) 
         painter.fillPath(outside, Qt::black);
     }
     return QPixmap::fromImage(std::move(image));
+}
+
+std::optional<QByteArray> Compositor::settings(QPoint origin, double zoom) const
+{
+    QByteArray settings;
+    QDataStream out(&settings, QIODevice::WriteOnly);
+    const ColorTransform& tint = _object.colorTransform();
+    out << origin << zoom << tint.redMultiplier << tint.greenMultiplier << tint.blueMultiplier
+        << tint.redOffset << tint.greenOffset << tint.blueOffset;
+    if (_object.mask())
+        out << _object.maskArea();
+    for (const auto& filter : _object.filters()) {
+        const auto own = filter->settings();
+        if (!own)
+            return std::nullopt;
+        out << *own;
+    }
+    return settings;
+}
+
+QPixmap FreshPictures::composed(const Compositor& compositor, const QPixmap& source, QPoint origin,
+                                double zoom)
+{
+    const auto settings = compositor.settings(origin, zoom);
+    const QImage dots = source.toImage();
+    if (settings) {
+        for (Picture& picture : _pictures) {
+            if (picture.settings == *settings && picture.source == dots
+                && picture.source.devicePixelRatio() == dots.devicePixelRatio()) {
+                picture.used = true;
+                return picture.result;
+            }
+        }
+    }
+    QPixmap result;
+    guarded([&] { result = compositor.composed(source, origin, zoom); });
+    if (settings)
+        _pictures.push_back({*settings, dots, result});
+    return result;
+}
+
+void FreshPictures::paintEnded()
+{
+    std::erase_if(_pictures, [](const Picture& picture) { return !picture.used; });
+    for (Picture& picture : _pictures)
+        picture.used = false;
 }
 
 } // namespace platform

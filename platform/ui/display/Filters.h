@@ -3,7 +3,11 @@
 #include "platform/runtime/core/Value.h"
 #include "platform/runtime/events/EventDispatcher.h"
 
+#include <QByteArray>
+
 #include <array>
+#include <optional>
+#include <typeinfo>
 
 class QImage;
 
@@ -16,6 +20,8 @@ public:
     virtual double reach() const = 0;
     /// The image is premultiplied ARGB, has room for the reach, and holds `scale` dots for each pixel.
     virtual void apply(QImage& image, double scale) const = 0;
+    /// What the filter does, as bytes that differ where that differs; none where the filter cannot tell.
+    virtual std::optional<QByteArray> settings() const { return std::nullopt; }
 };
 
 using Filters = std::vector<std::shared_ptr<BitmapFilter>>;
@@ -33,6 +39,11 @@ public:
     {
         _parameters = parameters;
         dispatchEvent(Event::CHANGE);
+    }
+    std::optional<QByteArray> settings() const override
+    {
+        return QByteArray(typeid(*this).name())
+               + QByteArray(reinterpret_cast<const char*>(&_parameters), sizeof(Parameters));
     }
 
 private:

@@ -99,7 +99,10 @@ QImage Stage::freshSnapshot()
     image.fill(_scene->backgroundBrush().color());
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    paintAfresh(painter, sceneItem());
+    if (!_freshPictures)
+        _freshPictures = std::make_unique<FreshPictures>();
+    paintAfresh(painter, sceneItem(), *_freshPictures);
+    _freshPictures->paintEnded();
     return image;
 }
 

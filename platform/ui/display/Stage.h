@@ -10,6 +10,8 @@ class QImage;
 
 namespace platform {
 
+class FreshPictures;
+
 /// The device's screen and the root of the display list. Its first element is the application; what is added
 /// after that, such as an open drop-down list, floats above it.
 class Stage : public Group {
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<QGraphicsScene> _scene;
     Pointer _pointer{*this};
     std::unique_ptr<FocusManager> _focusManager;
+    std::unique_ptr<FreshPictures> _freshPictures;
     AspectRatio _aspectRatio;
     bool _validationRequested = false;
 };
