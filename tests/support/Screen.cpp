@@ -6,7 +6,9 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMetaEnum>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScreen>
@@ -129,12 +131,17 @@ testing::AssertionResult Screen::showsAFreshPaint() const
 
 void Screen::frameEnded()
 {
+    expectNoStalePixels("frame " + std::to_string(Frames::instance().frameCount()));
+}
+
+void Screen::expectNoStalePixels(const std::string& moment)
+{
     const Comparison comparison = compareWithFreshPaint();
     const auto& [fresh, window, stale] = comparison;
     const bool toldAlready = std::exchange(_showsStalePixels, !stale.isEmpty());
     if (stale.isEmpty() || toldAlready)
         return;
-    ADD_FAILURE() << "After frame " << Frames::instance().frameCount() << ", " << comparison.described();
+    ADD_FAILURE() << "After " << moment << ", " << comparison.described();
     if (const QString folder = qEnvironmentVariable("ORVANE_SHOTS"); !folder.isEmpty()) {
         QDir().mkpath(folder);
         window.save(folder + "/stale-window.png");
@@ -181,11 +188,24 @@ DisplayObject& Screen::find(const QString& text) const
         formatText(R"(The screen does not show "{0}", but: {1})", text, texts().join(" | ")));
 }
 
+void Screen::deliver(QObject* target, QEvent& event)
+{
+    if (target)
+        QCoreApplication::sendEvent(target, &event);
+    if (!FrameWatcher::isWatching())
+        return;
+    deliverQueued();
+    expectNoStalePixels(formatText("the {0} after frame {1}",
+                                   QMetaEnum::fromType<QEvent::Type>().valueToKey(event.type()),
+                                   Frames::instance().frameCount())
+                            .toStdString());
+}
+
 void Screen::sendMouse(QEvent::Type type, Qt::MouseButton button)
 {
     QWidget* target = _view->viewport();
     QMouseEvent event(type, _pointer, target->mapToGlobal(_pointer), button, _buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
+    deliver(target, event);
     react();
 }
 
@@ -231,7 +251,7 @@ void Screen::wheel(QPointF point, int steps)
     QWidget* target = _view->viewport();
     QWheelEvent event(point, target->mapToGlobal(point), {}, {0, steps * QWheelEvent::DefaultDeltasPerStep},
                       _buttons, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(target, &event);
+    deliver(target, event);
     react();
 }
 
@@ -239,7 +259,7 @@ void Screen::key(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QKeyEvent event(type, key, modifiers, text);
-        QCoreApplication::sendEvent(_view.get(), &event);
+        deliver(_view.get(), event);
     }
     react();
 }
@@ -248,6 +268,15 @@ void Screen::type(const QString& text)
 {
     for (const QChar character : text)
         key(character.toUpper().unicode(), {}, character);
+}
+
+void Screen::compose(const QString& preedit, const QString& commit,
+                     const QList<QInputMethodEvent::Attribute>& attributes)
+{
+    QInputMethodEvent event(preedit, attributes);
+    event.setCommitString(commit);
+    deliver(QGuiApplication::focusObject(), event); // where an input method sends it
+    react();
 }
 
 QImage Screen::shown() const

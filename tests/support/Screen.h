@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QObject>
 #include <QRegion>
 
@@ -22,8 +23,9 @@ namespace rig {
 /// The device's screen without a display. Input enters as Qt's events, just as a person's does, and is
 /// followed by a frame.
 ///
-/// After each frame the window must show what a fresh paint of the scene shows: a change that repaints too
-/// little leaves a picture of what is gone, and fails the test.
+/// After each frame, and after each input event once Qt has repainted what the event changed, the window must
+/// show what a fresh paint of the scene shows: a change that repaints too little leaves a picture of what is
+/// gone, and fails the test. Qt repaints its editors by itself, between frames.
 class Screen : FrameWatcher {
 public:
     Screen();
@@ -71,6 +73,9 @@ public:
     void wheel(QPointF point, int steps);
     void key(int key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
     void type(const QString& text);
+    /// What an input method sends: a word being composed, or one that it is done with.
+    void compose(const QString& preedit, const QString& commit = {},
+                 const QList<QInputMethodEvent::Attribute>& attributes = {});
 
     /// Painted anew from the display list, with no cached picture taken as it was.
     QImage image() const { return _stage->freshSnapshot(); }
@@ -87,6 +92,8 @@ public:
 
 private:
     void sendMouse(QEvent::Type type, Qt::MouseButton button);
+    /// Hands the event over, and compares the window with a fresh paint once Qt has repainted.
+    void deliver(QObject* target, QEvent& event);
     void react();
     struct Comparison {
         QImage fresh;
@@ -96,6 +103,8 @@ private:
         std::string described() const;
     };
     Comparison compareWithFreshPaint() const;
+    /// A failure that names the moment, the first stale rectangle and both of its colours.
+    void expectNoStalePixels(const std::string& moment);
     /// After `advance` has delivered what the frame queued.
     void frameEnded() override;
 

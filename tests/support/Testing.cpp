@@ -64,6 +64,11 @@ void FrameWatcher::setWatching(bool watch)
     watching = watch;
 }
 
+bool FrameWatcher::isWatching()
+{
+    return watching;
+}
+
 void advance(Milliseconds duration)
 {
     auto& clock = Clock::instance();

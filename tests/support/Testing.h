@@ -78,6 +78,7 @@ public:
 
     /// Benchmarks measure the app, not the rig's checks.
     static void setWatching(bool watching);
+    static bool isWatching();
 };
 
 /// Collects uncaught errors, which otherwise fail the test, for as long as it lives.
