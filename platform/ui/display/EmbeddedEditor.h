@@ -16,6 +16,8 @@ public:
 
     /// A key, an input method's text, or a mouse event in the object's own coordinates.
     virtual void deliver(QEvent& event) = 0;
+    /// The window has the keyboard again: the editor takes Qt's focus back, and shows its caret.
+    virtual void regainFocus() = 0;
 };
 
 /// Stands before the pointer, and keeps a press on an editor back until it is clear what the finger wants: a

@@ -128,6 +128,16 @@ void StageView::inputMethodEvent(QInputMethodEvent* event)
     guarded([&] { deliverToEditor(*event); });
 }
 
+void StageView::focusInEvent(QFocusEvent* event)
+{
+    QGraphicsView::focusInEvent(event);
+    // Back from another window. While the window was away, the caret stopped blinking.
+    guarded([this] {
+        if (auto* editor = EmbeddedEditor::of(_stage->focusManager().focus()))
+            editor->regainFocus();
+    });
+}
+
 void StageView::deliverToEditor(QEvent& event)
 {
     if (auto* editor = EmbeddedEditor::of(_stage->focusManager().focus()))

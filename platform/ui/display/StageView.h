@@ -38,6 +38,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override { handleKey(*event); }
     void keyReleaseEvent(QKeyEvent* event) override { handleKey(*event); }
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& area) override;
 

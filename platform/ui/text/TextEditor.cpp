@@ -4,10 +4,12 @@
 #include "platform/ui/core/Styles.h"
 #include "platform/ui/display/Graphics.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCommonStyle>
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -35,13 +37,29 @@ int caretWidth()
 constexpr char CARET_ON[] = "caretOn";
 constexpr Milliseconds BLINK = 500ms;
 
-void drawCaret(QWidget& surface, const QWidget& editor, const QRectF& box)
-{
-    if (!editor.property(CARET_ON).toBool() || !editor.hasFocus() || box.isEmpty())
-        return;
-    QPainter painter(&surface);
-    painter.fillRect(box, editor.palette().text());
-}
+/// Qt repaints only a narrow box round a caret of its own, which has no width here; so the editors repaint
+/// all that they drew of theirs, and the place that it moves to, themselves.
+class Caret {
+public:
+    void draw(QWidget& surface, const QWidget& editor, const QRectF& box)
+    {
+        if (!editor.property(CARET_ON).toBool() || !editor.hasFocus() || box.isEmpty())
+            return;
+        QPainter painter(&surface);
+        painter.fillRect(box, editor.palette().text());
+        _drawn |= box.toAlignedRect();
+    }
+
+    /// After anything that may move it, hide it or show it.
+    void repaint(QWidget& surface, const QRectF& box)
+    {
+        surface.update(std::exchange(_drawn, {}));
+        surface.update(box.toAlignedRect());
+    }
+
+private:
+    QRect _drawn;
+};
 
 /// Draws nothing, and answers alike on every desktop.
 class BareStyle : public QCommonStyle {
@@ -144,17 +162,52 @@ public:
     }
 };
 
+/// After these the caret may stand elsewhere, or show or hide, and no signal says so.
+bool mayMoveCaret(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::InputMethod: return true;
+    default: return false;
+    }
+}
+
 class LineEdit : public QLineEdit {
+public:
+    LineEdit()
+    {
+        const auto repaintCaret = [this] { _caret.repaint(*this, caretBox()); };
+        connect(this, &QLineEdit::cursorPositionChanged, this, repaintCaret);
+        connect(this, &QLineEdit::selectionChanged, this, repaintCaret);
+        connect(this, &QLineEdit::textChanged, this, repaintCaret);
+    }
+
 protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QLineEdit::event(event);
+        if (mayMoveCaret(*event))
+            _caret.repaint(*this, caretBox());
+        return handled;
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         QLineEdit::paintEvent(event);
-        if (isReadOnly() || hasSelectedText())
-            return;
+        if (!isReadOnly() && !hasSelectedText())
+            _caret.draw(*this, *this, caretBox());
+    }
+
+private:
+    QRectF caretBox() const
+    {
         // Qt's rectangle reaches five dots to the left of its caret.
         const QRect box = cursorRect();
-        drawCaret(*this, *this, QRectF(box.left() + 5, box.top(), caretWidth(), box.height() - 1));
+        return {box.left() + 5.0, double(box.top()), double(caretWidth()), box.height() - 1.0};
     }
+
+    Caret _caret;
 };
 
 class LineEditor : public TextEditor {
@@ -230,6 +283,13 @@ class PlainTextEdit : public QTextEdit {
 public:
     using QTextEdit::setViewportMargins;
 
+    PlainTextEdit()
+    {
+        connect(this, &QTextEdit::cursorPositionChanged, this, &PlainTextEdit::repaintCaret);
+        connect(this, &QTextEdit::selectionChanged, this, &PlainTextEdit::repaintCaret);
+        connect(this, &QTextEdit::textChanged, this, &PlainTextEdit::repaintCaret);
+    }
+
     bool multiline = true;
 
 protected:
@@ -254,26 +314,57 @@ protected:
         ensureCursorVisible();
     }
 
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::InputMethod)
+            notePreeditCaret(static_cast<const QInputMethodEvent&>(*event));
+        const bool handled = QTextEdit::event(event);
+        if (mayMoveCaret(*event))
+            repaintCaret();
+        return handled;
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         QTextEdit::paintEvent(event);
         if (!isReadOnly() && !textCursor().hasSelection())
-            drawCaret(*viewport(), *this, caretBox());
+            _caret.draw(*viewport(), *this, caretBox());
     }
 
 private:
+    void repaintCaret() { _caret.repaint(*viewport(), caretBox()); }
+
+    /// Within the text being composed, at its end unless the input method says otherwise.
+    void notePreeditCaret(const QInputMethodEvent& event)
+    {
+        _preeditCaret = static_cast<int>(event.preeditString().size());
+        for (const QInputMethodEvent::Attribute& attribute : event.attributes()) {
+            if (attribute.type == QInputMethodEvent::Cursor)
+                _preeditCaret = std::clamp(attribute.start, 0, _preeditCaret);
+        }
+    }
+
     QRectF caretBox() const
     {
         const QTextCursor cursor = textCursor();
-        const QTextLayout* layout = cursor.block().layout();
-        const int at = cursor.positionInBlock();
-        const QTextLine line = layout ? layout->lineForTextPosition(at) : QTextLine();
+        const QTextBlock block = cursor.block();
+        document()->documentLayout()->blockBoundingRect(block); // lays the block out, if it is not yet
+        const QTextLayout* layout = block.layout();
+        if (!layout)
+            return {};
+        int at = cursor.positionInBlock();
+        if (!layout->preeditAreaText().isEmpty())
+            at += _preeditCaret;
+        const QTextLine line = layout->lineForTextPosition(at);
         if (!line.isValid())
             return {};
         const QPointF origin =
             layout->position() - QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
         return {origin.x() + line.cursorToX(at), origin.y() + line.y(), double(caretWidth()), line.height()};
     }
+
+    Caret _caret;
+    int _preeditCaret = 0;
 };
 
 class DocumentEditor : public TextEditor {
@@ -341,11 +432,13 @@ public:
         cursor.clearSelection();
         edit().setTextCursor(cursor);
     }
-    void send(QEvent& event) override
+
+protected:
+    void relay(QEvent& event) override
     {
         const auto* mouse = dynamic_cast<QMouseEvent*>(&event);
         if (!mouse)
-            return TextEditor::send(event);
+            return TextEditor::relay(event);
         QMouseEvent inViewport(mouse->type(), mouse->position() - edit().viewport()->pos(),
                                mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(),
                                mouse->pointingDevice());
@@ -410,6 +503,12 @@ void TextEditor::focus(bool byKeyboard)
     showCaret(true);
 }
 
+void TextEditor::regainFocus()
+{
+    _widget->setFocus(Qt::ActiveWindowFocusReason);
+    showCaret(true);
+}
+
 void TextEditor::unfocus()
 {
     _proxy->clearFocus();
@@ -419,9 +518,14 @@ void TextEditor::unfocus()
 
 void TextEditor::send(QEvent& event)
 {
-    QCoreApplication::sendEvent(_widget, &event);
+    relay(event);
     if (_widget->hasFocus())
-        showCaret(true); // it stays on while the user types
+        showCaret(true); // it stays on while the user types or clicks
+}
+
+void TextEditor::relay(QEvent& event)
+{
+    QCoreApplication::sendEvent(_widget, &event);
 }
 
 void TextEditor::showCaret(bool on)

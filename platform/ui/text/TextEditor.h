@@ -65,12 +65,17 @@ public:
     virtual bool scrollByLines(double /*lines*/) { return false; }
 
     virtual void focus(bool byKeyboard);
+    /// Takes Qt's focus again, and leaves the caret where it is.
+    void regainFocus();
     virtual void unfocus();
     virtual void send(QEvent& event);
 
 protected:
     /// Takes the widget over.
     TextEditor(QWidget* widget, QGraphicsItem& parent);
+
+    /// Hands the event to the widget.
+    virtual void relay(QEvent& event);
 
     template<class Widget>
     Widget& widgetAs() const

@@ -93,6 +93,7 @@ public:
 
     bool embedsEditor() const override { return _selectable || _settings.editable; }
     void deliver(QEvent& event) override;
+    void regainFocus() override { _editor->regainFocus(); }
 
 protected:
     bool isHitAt(QPointF point) const override { return bounds().contains(point); }

@@ -33,9 +33,7 @@ protected:
     void shortcut(int key) { screen.key(key, Qt::ControlModifier); }
     void compose(const QString& preEdit, const QString& commit = {})
     {
-        QInputMethodEvent event(preEdit, {});
-        event.setCommitString(commit);
-        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &event);
+        screen.compose(preEdit, commit);
         screen.settle();
     }
     QVariant ask(Qt::InputMethodQuery query) const
