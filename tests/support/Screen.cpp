@@ -116,11 +116,6 @@ std::string Screen::Comparison::described() const
     return text.str();
 }
 
-QRegion Screen::stalePixels() const
-{
-    return compareWithFreshPaint().stale;
-}
-
 testing::AssertionResult Screen::showsAFreshPaint() const
 {
     const Comparison comparison = compareWithFreshPaint();

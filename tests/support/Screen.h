@@ -81,8 +81,6 @@ public:
     QImage image() const { return _stage->freshSnapshot(); }
     /// What the window shows: each repaint renews only the region that the scene called dirty.
     QImage shown() const;
-    /// Where the window shows what a fresh paint does not.
-    QRegion stalePixels() const;
     /// A failure says where the window first differs from a fresh paint, in which colours, and within which
     /// box all of the differences lie.
     testing::AssertionResult showsAFreshPaint() const;

@@ -76,7 +76,7 @@ TEST_P(TextEditorTest, TakesTheFocusAndItsCaretBackWhenTheWindowIsActivatedAgain
     other.activateWindow();
     ASSERT_TRUE(waitUntil([&] { return other.isActiveWindow(); }));
     deliverQueued();
-    EXPECT_TRUE(screen->stalePixels().isEmpty()) << "the caret is gone from the window too";
+    EXPECT_TRUE(screen->showsAFreshPaint()) << "the caret is gone from the window too";
     advance(1200ms); // the blink comes round while the window is away
 
     screen->view().activateWindow();
@@ -141,7 +141,7 @@ TEST_P(TextEditorTest, LeavesNothingOfTheCaretWhereItWasAtAHighDensity)
     screen->compose({}, "ä");
     advance(500ms);
     deliverQueued(); // the blink's repaint
-    EXPECT_TRUE(screen->stalePixels().isEmpty());
+    EXPECT_TRUE(screen->showsAFreshPaint());
     EXPECT_EQ(field->text(), "aäbcdef");
 }
 
