@@ -1,7 +1,6 @@
 #include "platform/ui/containers/ItemRenderer.h"
 
 #include "platform/runtime/core/Error.h"
-#include "platform/ui/display/FocusManager.h"
 
 namespace platform {
 namespace {
@@ -43,10 +42,12 @@ void ItemRenderer::setShowsCaret(bool show)
 {
     if (show == showsCaret())
         return;
-    if (!show)
-        return removeChild(std::exchange(_caret, nullptr).get());
-    _caret = std::make_shared<DisplayObject>();
-    addChild(_caret);
+    if (!show) {
+        _caret.reset();
+        return;
+    }
+    _caret = std::make_unique<FocusMark>();
+    _caret->mark(this, style<Rgb>("focusColor"));
 }
 
 QColor ItemRenderer::backgroundFill() const
@@ -70,7 +71,7 @@ void ItemRenderer::updateDisplayList(QSizeF size)
 {
     Group::updateDisplayList(size);
     if (_caret)
-        drawFocusMark(_caret->graphics(), bounds(), style<Rgb>("focusColor"));
+        _caret->mark(this, style<Rgb>("focusColor"));
 }
 
 std::shared_ptr<DataRenderer> ClassFactory::newInstance()

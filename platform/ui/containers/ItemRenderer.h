@@ -2,6 +2,7 @@
 
 #include "platform/runtime/time/Clock.h"
 #include "platform/ui/containers/Group.h"
+#include "platform/ui/display/FocusManager.h"
 
 namespace platform {
 
@@ -48,7 +49,7 @@ private:
     void setFlag(bool& flag, bool value);
     void endPress();
 
-    std::shared_ptr<DisplayObject> _caret;
+    std::unique_ptr<FocusMark> _caret;
     Timer _pressDelay;
     bool _selected = false;
     bool _down = false;

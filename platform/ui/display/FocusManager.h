@@ -4,8 +4,35 @@
 
 namespace platform {
 
-/// Two rings, so that one stands out on any background; inside the box, so that nothing clips them.
-void drawFocusMark(Graphics& graphics, const QRectF& box, Rgb color);
+/// A ring around an object, outside its edge and apart from it, so that it covers nothing that the object
+/// shows and never merges with a border of its own colour. Along an edge without that room (at the stage's
+/// edge or a clip's, under something opaque in front, against a neighbour's text) the ring runs inside the
+/// object, as far from the edge, unless the object is cut there itself. At the end of each frame in which
+/// the object or its window has moved, the ring is placed anew.
+///
+/// It is no child of the object, so that layouts and hit tests do not see it; only its item is. The object
+/// must outlive its mark or be unmarked before it goes, since its item takes the mark's along.
+class FocusMark : public DisplayObject {
+public:
+    FocusMark();
+    ~FocusMark() override;
+
+    /// Null takes the mark away.
+    void mark(DisplayObject* object, Rgb color);
+
+    /// How far beyond the object's edge the ring reaches.
+    static double reach();
+
+private:
+    void update();
+
+    Weak<DisplayObject> _object;
+    Rgb _color = 0;
+    QRectF _ring;
+    /// Where the object and its window were when the ring was placed.
+    QRectF _placed;
+    QRectF _window;
+};
 
 /// Knows which object the keys go to, walks the tab order, and marks a focus that the keyboard has moved.
 class FocusManager : public Object {
@@ -19,13 +46,13 @@ public:
     /// again.
     void moveFocus(bool forward);
 
-private:
-    void drawMark();
+    /// The objects at or below the root that Tab stops at, in its order.
+    static std::vector<DisplayObject*> tabStops(DisplayObject& root);
 
+private:
     Stage& _stage;
     Weak<DisplayObject> _focus;
-    /// No child of the focused object, so that layouts and hit tests do not see it; only its item is.
-    DisplayObject _mark;
+    FocusMark _mark;
 };
 
 } // namespace platform

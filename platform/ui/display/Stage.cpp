@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScopedValueRollback>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -116,6 +119,65 @@ bool Stage::isCoveredAt(const QRectF& area) const
     QRegion covered;
     addOpaqueArea(covered, bounds());
     return (QRegion(area.toAlignedRect()) - covered).isEmpty();
+}
+
+QRectF Stage::windowOf(const DisplayObject& object) const
+{
+    QRectF window = bounds();
+    for (const DisplayObject* level = object.parent(); level; level = level->parent()) {
+        if (level->scrollOffset())
+            window &= level->stageBounds();
+    }
+    return window;
+}
+
+QRegion Stage::coveredInFront(const DisplayObject& object) const
+{
+    QRegion covered;
+    for (const DisplayObject* level = &object; const DisplayObject* parent = level->parent();
+         level = parent) {
+        const auto& siblings = parent->children();
+        const auto later = std::ranges::find(siblings, level, &std::shared_ptr<DisplayObject>::get);
+        if (later == siblings.end())
+            continue;
+        const QRectF window = windowOf(*level);
+        for (auto sibling = later + 1; sibling != siblings.end(); ++sibling)
+            (*sibling)->addOpaqueArea(covered, window);
+    }
+    return covered;
+}
+
+QRegion Stage::drawnBeside(const DisplayObject& object, double reach) const
+{
+    const QRectF box = object.stageBounds();
+    const QRectF near = box.adjusted(-reach, -reach, reach, reach);
+    QRegion drawn;
+    const auto add = [&](const auto& self, const DisplayObject& other) -> void {
+        if (!other.shownArea().intersects(near))
+            return;
+        // Only what draws no children, such as a text: a group's fill is a background. By boxes, since a
+        // glyph's allowance to lean out of its label is no drawing. What lies under the object's middle is
+        // what it stands on.
+        if (other.children().empty()
+            && (!other.graphics().bounds().isEmpty() || !other.paintedBounds().isEmpty())) {
+            const QRectF own = other.size().isEmpty()
+                                   ? other.sceneItem().mapRectToScene(other.graphics().bounds())
+                                   : other.stageBounds();
+            if (const QRectF part = own & near; !part.isEmpty() && !own.contains(box.center()))
+                drawn += QRect(QPoint(qCeil(part.left()), qCeil(part.top())),
+                               QPoint(qFloor(part.right()) - 1, qFloor(part.bottom()) - 1));
+        }
+        for (const auto& child : other.children())
+            self(self, *child);
+    };
+    for (const DisplayObject* level = &object; const DisplayObject* parent = level->parent();
+         level = parent) {
+        for (const auto& sibling : parent->children()) {
+            if (sibling.get() != level)
+                add(add, *sibling);
+        }
+    }
+    return drawn;
 }
 
 void Stage::sizeChanged(QSizeF former)

@@ -47,6 +47,13 @@ public:
     static bool paintsAfresh();
     /// Whether opaque objects hide all of the stage's own colour there.
     bool isCoveredAt(const QRectF& area) const;
+    /// Where the object could show: on the stage, inside the clips above it.
+    QRectF windowOf(const DisplayObject& object) const;
+    /// What opaque objects drawn after this one hide of the stage, such as a header over a screen's edge.
+    QRegion coveredInFront(const DisplayObject& object) const;
+    /// Where other objects that hold no others, such as texts, paint within the reach of this one's box,
+    /// but not under its middle: its neighbours, not its background.
+    QRegion drawnBeside(const DisplayObject& object, double reach) const;
 
 protected:
     EventDispatcher* eventParent() const override { return &Runtime::instance(); }

@@ -363,12 +363,109 @@ TEST(FocusManager, TabWalksTheEnabledControlsAndMarksThem)
     screen.key(Qt::Key_Tab);
     screen.key(Qt::Key_Tab);
     EXPECT_TRUE(stops[2]->hasFocus());
-    EXPECT_EQ(screen.pixel(1, 240), 0xFF0000u);
+    const int ring = 80 + static_cast<int>(FocusMark::reach()) - 1; // beside the box, apart from it
+    EXPECT_EQ(screen.pixel(ring, 240), 0xFF0000u);
     screen.key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(stops[0]->hasFocus());
-    EXPECT_EQ(screen.pixel(1, 240), 0x000000u);
+    EXPECT_EQ(screen.pixel(ring, 240), 0x000000u);
     stops[0]->removeFromParent();
     EXPECT_EQ(screen.stage().focusManager().focus(), nullptr);
+}
+
+enum class Ring { Outside, Inside, Cut };
+
+struct Room {
+    const char* name;
+    QRect box;
+    /// Puts what stands around the box onto the page, and may move the box.
+    std::function<void(Group& page, Group& box)> arrange;
+    std::array<Ring, 4> sides; // left, right, top, bottom
+};
+
+using enum Ring;
+const Room ROOMS[] = {
+    {"InTheOpen", {100, 100, 100, 60}, nullptr, {Outside, Outside, Outside, Outside}},
+    {"AtTheStagesEdge", {0, 100, 100, 60}, nullptr, {Inside, Outside, Outside, Outside}},
+    {"UnderABarInFront",
+     {100, 100, 100, 60},
+     [](Group& page, Group&) {
+         page.addElement(box({0, 0, 400, 100}, 0x0000FF).holding({box({0, 0, 10, 10}, 0x00FF00)}));
+     },
+     {Outside, Outside, Inside, Outside}},
+    {"BelowANeighbour",
+     {100, 100, 100, 60},
+     [](Group& page, Group&) {
+         page.addElementAt(box({100, 70, 100, 30}, 0x0000FF), 0);
+     },
+     {Outside, Outside, Inside, Outside}},
+    {"CutByAClip",
+     {100, 100, 100, 60},
+     [](Group& page, Group& target) {
+         const auto clip = box({0, 101, 400, 200}, 0x000000);
+         clip->setClipAndEnableScrolling(true);
+         page.addElement(clip);
+         clip->addElement(shared(&target));
+         target.setY(-1);
+     },
+     {Outside, Outside, Cut, Outside}},
+};
+
+class FocusRoom : public testing::TestWithParam<Room> {};
+
+// The ring keeps apart from the box where there is room, inside it where there is none, and is cut where
+// the box itself is.
+TEST_P(FocusRoom, DecidesWhereTheRingGoesOnEachSide)
+{
+    Screen screen;
+    const QRect at = GetParam().box;
+    const auto target = box(at, 0xFFFFFF);
+    target->setTabEnabled(true);
+    const auto page = screen.show(make<Group>(with::style("focusColor", 0xFF0000)).holding({target}));
+    if (GetParam().arrange)
+        GetParam().arrange(*page, *target);
+    screen.settle();
+    screen.key(Qt::Key_Tab);
+    ASSERT_TRUE(target->hasFocus());
+
+    const int reach = static_cast<int>(FocusMark::reach());
+    const int middle = reach * 3 / 4; // of the ring, half as wide as it reaches
+    const QPoint centre = at.center();
+    const auto red = [&](QPoint dot) {
+        return screen.stage().bounds().contains(dot) && screen.pixel(dot.x(), dot.y()) == 0xFF0000u;
+    };
+    const std::array<std::pair<QPoint, QPoint>, 4> spots{{
+        {{at.left() - middle - 1, centre.y()}, {at.left() + middle, centre.y()}},
+        {{at.right() + middle + 1, centre.y()}, {at.right() - middle, centre.y()}},
+        {{centre.x(), at.top() - middle - 1}, {centre.x(), at.top() + middle}},
+        {{centre.x(), at.bottom() + middle + 1}, {centre.x(), at.bottom() - middle}},
+    }};
+    constexpr const char* NAMES[] = {"left", "right", "top", "bottom"};
+    for (int side = 0; side < 4; ++side) {
+        SCOPED_TRACE(NAMES[side]);
+        const auto [outside, inside] = spots[side];
+        const Ring ring = GetParam().sides[side];
+        EXPECT_EQ(red(outside), ring == Outside);
+        EXPECT_EQ(red(inside), ring == Inside);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FocusManager, FocusRoom, testing::ValuesIn(ROOMS),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(FocusManager, TheRingFollowsTheRoomOfItsObject)
+{
+    Screen screen;
+    const auto target = box({0, 100, 100, 60}, 0xFFFFFF);
+    target->setTabEnabled(true);
+    screen.show(make<Group>(with::style("focusColor", 0xFF0000)).holding({target}));
+    screen.key(Qt::Key_Tab);
+    const int middle = static_cast<int>(FocusMark::reach()) * 3 / 4;
+    EXPECT_EQ(screen.pixel(middle, 130), 0xFF0000u);
+
+    target->setX(100);
+    screen.settle();
+    EXPECT_EQ(screen.pixel(100 - middle - 1, 130), 0xFF0000u);
+    EXPECT_EQ(screen.pixel(100 + middle, 130), 0xFFFFFFu);
 }
 
 } // namespace

@@ -1,0 +1,218 @@
+// Moving through the app with Tab, as the README tells.
+
+#include "BuildSettings.h"
+#include "app/components/MessageBubble.h"
+#include "app/views/MessageListView.h"
+#include "framework/components/lnf/LnFXCheckBox.h"
+#include "framework/components/lnf/LnFXComboBox.h"
+#include "framework/components/lnf/LnFXImageButton.h"
+#include "platform/ui/controls/ButtonBase.h"
+#include "platform/ui/navigation/ActionBar.h"
+#include "platform/ui/text/TextInput.h"
+#include "tests/app/RunningApp.h"
+
+#include <QRegion>
+#include <QUrl>
+
+using namespace rig;
+using namespace orvane;
+
+namespace {
+
+FocusManager& focusOf(RunningApp& app)
+{
+    return app.screen.stage().focusManager();
+}
+
+/// Tabs on until the object has the focus, as a person would, and lets the screen come to rest.
+void tabTo(RunningApp& app, DisplayObject& object)
+{
+    for (int step = 0; step < 40 && focusOf(app).focus() != &object; ++step)
+        app.screen.key(Qt::Key_Tab);
+    ASSERT_EQ(focusOf(app).focus(), &object);
+    app.screen.settle();
+    advance(3s); // the scroll bar fades
+    app.screen.settle();
+}
+
+/// The smallest rectangle of the picture's dots inside the box that are not of the colour at its corner.
+QRectF inkIn(const QImage& picture, const QRectF& box)
+{
+    const QRect dots = box.toAlignedRect() & picture.rect();
+    const QRgb paper = picture.pixel(dots.topLeft());
+    QRect ink;
+    for (int y = dots.top(); y <= dots.bottom(); ++y) {
+        for (int x = dots.left(); x <= dots.right(); ++x) {
+            if (picture.pixel(x, y) != paper)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+template<class T>
+std::vector<QRectF> boxesOf(const DisplayObject& root)
+{
+    std::vector<QRectF> boxes;
+    if (dynamic_cast<const T*>(&root))
+        boxes.push_back(root.stageBounds());
+    for (const auto& child : root.children())
+        std::ranges::copy(boxesOf<T>(*child), std::back_inserter(boxes));
+    return boxes;
+}
+
+struct Control {
+    const char* name;
+    /// Leads there, and gives the object that takes the focus.
+    std::function<DisplayObject*(RunningApp&)> find;
+    /// Once it has the focus, what the ring goes round; null for the focused object.
+    std::function<DisplayObject*(DisplayObject& focused)> ringed = nullptr;
+    /// What the control shows, which the ring must not touch; null for all of its box.
+    std::function<std::vector<QRectF>(const QImage& unfocused, const DisplayObject& ringed)> content =
+        nullptr;
+    /// A field looks focused by itself: the picture to compare with is the one focused by the pointer.
+    bool looksFocused = false;
+};
+
+DisplayObject* buttonWith(RunningApp& app, const char* key)
+{
+    return app.screen.find(localized(key)).ancestor<ButtonBase>();
+}
+
+DisplayObject* headerButton(RunningApp& app, bool left)
+{
+    for (auto* button : app.screen.all<LnFXImageButton>()) {
+        if (button->ancestor<ActionBar>()
+            && (button->stageBounds().center().x() < app.screen.stage().width() / 2) == left)
+            return button;
+    }
+    return nullptr;
+}
+
+DisplayObject* messageList(RunningApp& app)
+{
+    app.enterDemoAccount();
+    return &app.on<MessageListView>()->messageList();
+}
+
+std::vector<QRectF> inkOf(const QImage& unfocused, const DisplayObject& ringed)
+{
+    return {inkIn(unfocused, ringed.stageBounds())};
+}
+
+const Control CONTROLS[] = {
+    {"FilledButton", [](RunningApp& app) { return buttonWith(app, Keys::LOC_FIRST_START_VIEW_LOGIN); }},
+    {"OutlinedButton", [](RunningApp& app) { return buttonWith(app, Keys::LOC_FIRST_START_VIEW_REGISTER); }},
+    {"OutlinedButtonOfTheLogin",
+     [](RunningApp& app) {
+         app.tap(Keys::LOC_FIRST_START_VIEW_LOGIN);
+         return buttonWith(app, Keys::LOC_LOGIN_VIEW_FORGOT_PASSWORD);
+     }},
+    {"HeaderBackButton",
+     [](RunningApp& app) {
+         app.tap(Keys::LOC_FIRST_START_VIEW_LOGIN);
+         return headerButton(app, true);
+     }},
+    {"HeaderMenuButton", [](RunningApp& app) { return headerButton(app, false); }},
+    {"PhoneLink",
+     [](RunningApp& app) {
+         app.chooseFromMenu(Keys::LOC_LEGAL_NOTICE);
+         return &app.screen.find(settings::MAKER_PHONE);
+     },
+     nullptr, inkOf},
+    {"WebLink",
+     [](RunningApp& app) {
+         app.chooseFromMenu(Keys::LOC_LEGAL_NOTICE);
+         return &app.screen.find(QUrl(settings::MAKER_WEB_SITE).host());
+     },
+     nullptr, inkOf},
+    {"TextField",
+     [](RunningApp& app) -> DisplayObject* {
+         app.tap(Keys::LOC_FIRST_START_VIEW_LOGIN);
+         return app.input(0).textField().get();
+     },
+     [](DisplayObject& field) -> DisplayObject* { return field.ancestor<TextInput>(); }, nullptr, true},
+    {"CheckBox",
+     [](RunningApp& app) -> DisplayObject* {
+         app.tap(Keys::LOC_FIRST_START_VIEW_LOGIN);
+         return app.screen.all<LnFXCheckBox>().at(0);
+     }},
+    {"ComboBox",
+     [](RunningApp& app) -> DisplayObject* {
+         app.logInAsDemo();
+         app.tap(Keys::LOC_NEW_OR_EXISTING_NUMBER_VIEW_ADD_NEW_PHONE);
+         return app.screen.all<LnFXComboBox>().at(0);
+     }},
+    // A bubble that the list's edge cuts lies under the ring there.
+    {"List", messageList, nullptr,
+     [](const QImage&, const DisplayObject& list) {
+         std::vector<QRectF> whole;
+         std::ranges::copy_if(
+             boxesOf<MessageBubble>(list), std::back_inserter(whole),
+             [box = list.stageBounds()](const QRectF& bubble) { return box.contains(bubble); });
+         return whole;
+     }},
+    {"ListRow", messageList,
+     [](DisplayObject& list) -> DisplayObject* {
+         for (const auto& row : dynamic_cast<List&>(list).dataGroup()->rows()) {
+             if (const auto* renderer = dynamic_cast<ItemRenderer*>(row.renderer.get());
+                 renderer && renderer->showsCaret())
+                 return row.renderer.get();
+         }
+         return nullptr;
+     }},
+};
+
+class FocusRing : public testing::TestWithParam<Control> {};
+
+// Case 1: on an outlined button the ring lay on the border, in its colour. Case 2: on a link it covered
+// the letters.
+TEST_P(FocusRing, ShowsOnAllFourSidesOfTheControlAndNotOverWhatItShows)
+{
+    const Control& kind = GetParam();
+    RunningApp app;
+    DisplayObject* target = kind.find(app);
+    ASSERT_TRUE(target);
+    tabTo(app, *target);
+    DisplayObject* ringed = kind.ringed ? kind.ringed(*target) : target;
+    ASSERT_TRUE(ringed && ringed->isShowing());
+    const QImage focused = app.screen.image();
+    app.screen.save(formatText("focus-{0}", kind.name));
+    focusOf(app).setFocus(nullptr);
+    if (kind.looksFocused)
+        focusOf(app).setFocus(target);
+    app.screen.settle();
+    const QImage unfocused = app.screen.image();
+
+    const QRectF box = ringed->stageBounds();
+    const std::vector<QRectF> content = kind.content ? kind.content(unfocused, *ringed) : std::vector{box};
+    const double reach = FocusMark::reach() + 1;
+    const QRect near = box.adjusted(-reach, -reach, reach, reach).toAlignedRect() & focused.rect();
+    QRegion changed;
+    for (int y = near.top(); y <= near.bottom(); ++y) {
+        for (int x = near.left(); x <= near.right(); ++x) {
+            if (focused.pixel(x, y) != unfocused.pixel(x, y))
+                changed += QRect(x, y, 1, 1);
+        }
+    }
+    for (const QRectF& shown : content) {
+        EXPECT_FALSE(changed.intersects(shown.toAlignedRect()))
+            << "the ring touches " << testing::PrintToString(shown);
+        changed -= shown.toAlignedRect();
+    }
+    // Each side's strip, outside the box or, where there is no room, just inside it.
+    const QRectF inner = box.adjusted(reach, reach, -reach, -reach);
+    const std::pair<const char*, QRectF> sides[] = {
+        {"left", {QPointF(near.left(), box.top()), QPointF(inner.left(), box.bottom())}},
+        {"right", {QPointF(inner.right(), box.top()), QPointF(near.right() + 1, box.bottom())}},
+        {"top", {QPointF(box.left(), near.top()), QPointF(box.right(), inner.top())}},
+        {"bottom", {QPointF(box.left(), inner.bottom()), QPointF(box.right(), near.bottom() + 1)}},
+    };
+    for (const auto& [side, strip] : sides)
+        EXPECT_TRUE(changed.intersects(strip.toAlignedRect())) << "nothing shows on the " << side;
+}
+
+INSTANTIATE_TEST_SUITE_P(App, FocusRing, testing::ValuesIn(CONTROLS),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace
