@@ -37,6 +37,7 @@ GenericView::GenericView() : _aspectRatio(SystemResources::AspectRatio())
     addEventListener(PREINITIALIZE, this, [this] { guarded([this] { doPrepare(); }); });
     addEventListener(ADDED_TO_STAGE, this,
                      [this](Event& notice) { guarded([&] { onAddedToStage(notice); }); });
+    addEventListener(ADDED_TO_STAGE, this, &GenericView::scopeKeys);
     addEventListener(REMOVED_FROM_STAGE, this, [this] { guarded([this] { doDeinitialize(); }); });
     addEventListener(INITIALIZE, this, &GenericView::onInitialize);
     addEventListener(CREATION_COMPLETE, this, &GenericView::onCreationComplete);
@@ -166,6 +167,19 @@ void GenericView::setPopupLayerActive(bool active)
     _viewContentGroup->setMouseChildren(!active);
     _viewContentGroup->setTabChildren(!active);
     _popupOverlayGroup->setVisible(active);
+    scopeKeys();
+}
+
+/// The header and all else beside the screen would take Tab and the keys out of a popup.
+void GenericView::scopeKeys()
+{
+    if (!stage())
+        return;
+    FocusManager& focus = stage()->focusManager();
+    if (_popupLayerActive)
+        focus.setScope(_popupOverlayGroup.get());
+    else if (focus.scope() == _popupOverlayGroup.get())
+        focus.setScope(nullptr);
 }
 
 // The cut area

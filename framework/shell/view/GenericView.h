@@ -51,7 +51,8 @@ public:
     bool hasLeftStage() const { return _onAddedToStageCalled && !stage(); }
 
     bool popupLayerActive() const { return _popupLayerActive; }
-    /// For the PopupManager: shows the overlay, and keeps all input from the content.
+    /// For the PopupManager: shows the overlay, keeps all input from the content, and Tab and the keys in
+    /// the overlay.
     void setPopupLayerActive(bool active);
 
     /// When false, the back key on the first screen goes to the application's `onBackHardwareButtonPressed`.
@@ -88,6 +89,7 @@ private:
     void noteStartUp(bool& called);
     void forwardKey(Event& notice);
     void applyAspectRatio();
+    void scopeKeys();
     /// False when the layer has no mask.
     static bool removeMask(XGroup& layer);
 

@@ -139,6 +139,8 @@ void FocusManager::setFocus(DisplayObject* object, bool byKeyboard)
     // The mark would go with the object, and be freed with it.
     if (object && (object->stage() != &_stage || object->isLeavingStage()))
         return;
+    if (const DisplayObject* within = scope(); object && within && !within->contains(object))
+        return;
     DisplayObject* former = focus();
     if (object == former)
         return;
@@ -158,13 +160,26 @@ void FocusManager::setFocus(DisplayObject* object, bool byKeyboard)
 
 void FocusManager::moveFocus(bool forward)
 {
-    std::vector<DisplayObject*> stops = tabStops(_stage);
+    DisplayObject* within = scope();
+    std::vector<DisplayObject*> stops = tabStops(within ? *within : _stage);
     if (stops.empty())
         return;
     if (!forward)
         std::ranges::reverse(stops);
     const auto current = std::ranges::find(stops, focus());
     setFocus(stops.end() - current > 1 ? current[1] : stops.front(), true);
+}
+
+DisplayObject* FocusManager::scope() const
+{
+    return _scope && _scope->stage() == &_stage ? _scope.get() : nullptr;
+}
+
+void FocusManager::setScope(DisplayObject* scope)
+{
+    _scope = scope;
+    if (scope && !scope->contains(focus()))
+        setFocus(nullptr);
 }
 
 std::vector<DisplayObject*> FocusManager::tabStops(DisplayObject& root)

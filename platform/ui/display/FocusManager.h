@@ -40,11 +40,17 @@ public:
     explicit FocusManager(Stage& stage);
 
     DisplayObject* focus() const { return _focus.get(); }
-    /// Null leaves nothing focused. An object that is not on this stage, or is leaving it, is refused.
+    /// Null leaves nothing focused. An object that is not on this stage, is leaving it, or lies outside the
+    /// scope is refused.
     void setFocus(DisplayObject* object, bool byKeyboard = false);
     /// To the next or previous object that is `tabEnabled`, in the order of the display list, and round
     /// again.
     void moveFocus(bool forward);
+
+    /// While a modal popup shows, Tab goes round its own controls, and keys reach nothing outside it. Null
+    /// gives the whole stage back, as does a scope that leaves the stage.
+    DisplayObject* scope() const;
+    void setScope(DisplayObject* scope);
 
     /// The objects at or below the root that Tab stops at, in its order.
     static std::vector<DisplayObject*> tabStops(DisplayObject& root);
@@ -52,6 +58,7 @@ public:
 private:
     Stage& _stage;
     Weak<DisplayObject> _focus;
+    Weak<DisplayObject> _scope;
     FocusMark _mark;
 };
 

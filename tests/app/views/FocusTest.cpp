@@ -6,6 +6,9 @@
 #include "framework/components/lnf/LnFXCheckBox.h"
 #include "framework/components/lnf/LnFXComboBox.h"
 #include "framework/components/lnf/LnFXImageButton.h"
+#include "framework/configuration/localization/LocalizationKeys.h"
+#include "framework/shell/management/PopupManager.h"
+#include "framework/shell/popup/LnFMessagePopup.h"
 #include "platform/ui/controls/ButtonBase.h"
 #include "platform/ui/navigation/ActionBar.h"
 #include "platform/ui/text/TextInput.h"
@@ -213,6 +216,66 @@ TEST_P(FocusRing, ShowsOnAllFourSidesOfTheControlAndNotOverWhatItShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(App, FocusRing, testing::ValuesIn(CONTROLS),
+                         [](const auto& info) { return info.param.name; });
+
+struct Question {
+    const char* name;
+    /// Asks it from the keyboard, and gives the control that asked.
+    std::function<DisplayObject*(RunningApp&)> ask;
+    const char* answer;
+};
+
+const Question QUESTIONS[] = {
+    {"LoginError",
+     [](RunningApp& app) {
+         app.tap(Keys::LOC_FIRST_START_VIEW_LOGIN);
+         app.fill(0, DEMO_USER);
+         app.fill(1, "wrong");
+         DisplayObject* login = buttonWith(app, Keys::LOC_LOGIN);
+         tabTo(app, *login);
+         app.screen.key(Qt::Key_Space);
+         EXPECT_TRUE(app.awaitText(localized(Keys::LOC_ERROR_WRONG_CREDENTIALS)));
+         return login;
+     },
+     sarvint::LocalizationKeys::LOC_OK},
+    {"DeleteAccount",
+     [](RunningApp& app) {
+         app.enterDemoAccount();
+         app.chooseFromMenu(Keys::LOC_EDIT_ACCOUNT_VIEW_HEADING);
+         DisplayObject* remove = buttonWith(app, Keys::LOC_EDIT_ACCOUNT_VIEW_DELETE_BUTTON);
+         tabTo(app, *remove);
+         app.screen.key(Qt::Key_Space);
+         app.screen.settle();
+         return remove;
+     },
+     sarvint::LocalizationKeys::LOC_NO},
+};
+
+class ModalPopup : public testing::TestWithParam<Question> {};
+
+// Case 3: Tab went on from the popup to the header's buttons, and Space on the back arrow answered.
+TEST_P(ModalPopup, KeepsTabAndTheKeysToItselfAndGivesTheFocusBackWhenItCloses)
+{
+    RunningApp app;
+    DisplayObject* asker = GetParam().ask(app);
+    ASSERT_TRUE(asker);
+    const LnFMessagePopup* popup = PopupManager::instance().currentPopup();
+    ASSERT_TRUE(popup);
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        for (int step = 0; step < 5; ++step) {
+            app.screen.key(key, modifiers);
+            ASSERT_TRUE(popup->contains(focusOf(app).focus())) << "step " << step;
+        }
+    }
+    tabTo(app, *buttonWith(app, GetParam().answer));
+    app.screen.key(Qt::Key_Space);
+    app.screen.settle();
+    EXPECT_FALSE(PopupManager::instance().currentPopup());
+    EXPECT_EQ(focusOf(app).focus(), asker);
+}
+
+INSTANTIATE_TEST_SUITE_P(App, ModalPopup, testing::ValuesIn(QUESTIONS),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
