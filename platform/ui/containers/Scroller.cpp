@@ -3,6 +3,8 @@
 #include "platform/ui/containers/ScrollBar.h"
 #include "platform/ui/display/Stage.h"
 
+#include <QRegion>
+
 #include <cmath>
 
 namespace platform {
@@ -286,14 +288,58 @@ void Scroller::onFocus(FocusEvent& event)
         ensureElementIsVisible(static_cast<DisplayObject*>(event.target()));
 }
 
+/// The largest group around the element inside the viewport that holds no other control that takes the
+/// focus, such as a form's row with its label, as far as it fits.
+const DisplayObject& Scroller::withItsOwn(const DisplayObject& element) const
+{
+    const QSizeF room = _viewport->stageBounds().size();
+    const DisplayObject* whole = &element;
+    for (DisplayObject* group = element.parent(); group && group != _viewport.get();
+         group = group->parent()) {
+        const QSizeF size = group->stageBounds().size();
+        if (size.width() > room.width() || size.height() > room.height()
+            || FocusManager::tabStops(*group).size() > 1)
+            break;
+        whole = group;
+    }
+    return *whole;
+}
+
+/// How far opaque objects in front of the scroller, such as a header, reach into it from its top and its
+/// bottom.
+std::pair<double, double> Scroller::coveredEnds() const
+{
+    const QRectF window = stage()->windowOf(*this) & stageBounds();
+    const QRegion covered = stage()->coveredInFront(*this);
+    const auto across = [&](const QRectF& part) {
+        return part.left() <= window.left() && part.right() >= window.right();
+    };
+    // The region's parts run from the top down.
+    double top = window.top();
+    for (const QRect& part : covered) {
+        if (across(part) && part.top() <= top && part.bottom() + 1 > top)
+            top = part.bottom() + 1;
+    }
+    double bottom = window.bottom();
+    for (auto part = covered.end(); part != covered.begin();) {
+        --part;
+        if (across(*part) && part->bottom() + 1 >= bottom && part->top() < bottom)
+            bottom = part->top();
+    }
+    return {top - window.top(), window.bottom() - bottom};
+}
+
 void Scroller::reveal(const DisplayObject& element, double margin)
 {
     const QRectF box(_viewport->globalToLocal(element.stageBounds().topLeft()), element.stageBounds().size());
+    const auto [coveredTop, coveredBottom] = coveredEnds();
     for (Axis& axis : _axes) {
         const auto way = axis.orientation;
         const double position = scrollPosition(way);
-        const double target = range(way).showing(position, along(way, box.topLeft()) - margin,
-                                                 along(way, box.bottomRight()) + margin);
+        const bool vertical = way == Qt::Vertical;
+        const double target =
+            range(way).showing(position, along(way, box.topLeft()) - margin - (vertical ? coveredTop : 0),
+                               along(way, box.bottomRight()) + margin + (vertical ? coveredBottom : 0));
         if (canScroll(way))
             axis.motion.glide(position, target, 0);
     }
@@ -383,8 +429,12 @@ void Scroller::afterLayout()
     if (!_viewport || !stage())
         return;
     if (const DisplayObject* element = std::exchange(_wanted, nullptr).get();
-        _viewport->contains(element) && element->isShowing() && !_touch)
-        reveal(*element, element->hasFocus() ? densityPixels(FOCUS_MARGIN) : 0);
+        _viewport->contains(element) && element->isShowing() && !_touch) {
+        if (element->hasFocus())
+            reveal(withItsOwn(*element), densityPixels(FOCUS_MARGIN));
+        else
+            reveal(*element, 0);
+    }
     if (!_touch && !isMoving())
         _viewport->setScrollPosition({range(Qt::Horizontal).clamp(scrollPosition(Qt::Horizontal)),
                                       range(Qt::Vertical).clamp(scrollPosition(Qt::Vertical))});

@@ -98,6 +98,8 @@ private:
     void animate();
     void scrollTo(Axis& axis, double position);
     void afterLayout();
+    const DisplayObject& withItsOwn(const DisplayObject& element) const;
+    std::pair<double, double> coveredEnds() const;
     void reveal(const DisplayObject& element, double margin);
     void removeBars();
     void updateBars();

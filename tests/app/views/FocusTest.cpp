@@ -278,4 +278,35 @@ TEST_P(ModalPopup, KeepsTabAndTheKeysToItselfAndGivesTheFocusBackWhenItCloses)
 INSTANTIATE_TEST_SUITE_P(App, ModalPopup, testing::ValuesIn(QUESTIONS),
                          [](const auto& info) { return info.param.name; });
 
+class EditAccountRound : public testing::TestWithParam<RunningApp::Setup> {};
+
+// Case 4: back at the top, only the field was scrolled into view, and the header cut its label in half.
+TEST_P(EditAccountRound, LeavesTheLabelOfTheFirstFieldBelowTheHeader)
+{
+    RunningApp app(GetParam());
+    app.enterDemoAccount();
+    app.chooseFromMenu(Keys::LOC_EDIT_ACCOUNT_VIEW_HEADING);
+    DisplayObject* firstName = app.input(0).textField().get();
+    int arrivals = 0;
+    for (int step = 0; step < 30 && arrivals < 2; ++step) {
+        app.screen.key(Qt::Key_Tab);
+        app.screen.settle(); // a person waits for the form to come to rest
+        arrivals += focusOf(app).focus() == firstName;
+    }
+    ASSERT_EQ(arrivals, 2);
+    app.screen.settle();
+    app.screen.save(formatText("account-round-{0}", GetParam().locale));
+    const double header = app.app->actionBar().stageBounds().bottom();
+    const DisplayObject& label = app.screen.find(localized(Keys::LOC_REGISTRATION_VIEW_FIRST_NAME));
+    EXPECT_GE(label.stageBounds().top(), header);
+    EXPECT_GE(label.stageBounds().top(), label.ancestor<Scroller>()->stageBounds().top());
+}
+
+INSTANTIATE_TEST_SUITE_P(App, EditAccountRound,
+                         testing::Values(RunningApp::Setup{"540x960@240", "en_US.UTF-8"},
+                                         RunningApp::Setup{"960x540@240", "de_DE.UTF-8"}),
+                         [](const auto& info) {
+                             return info.index == 0 ? "PortraitEnglish" : "TurnedGerman";
+                         });
+
 } // namespace

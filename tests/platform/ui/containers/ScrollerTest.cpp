@@ -155,6 +155,29 @@ TEST_F(ScrollerTest, ShowsAnElementThatWasJustAddedAndFollowsTheKeyboardsFocus)
     EXPECT_TRUE(scroller->stageBounds().contains(column->elementAt(3)->stageBounds()));
 }
 
+TEST_F(ScrollerTest, ShowsAFocusedControlWithWhatBelongsToItClearOfWhatCoversTheEnds)
+{
+    const auto caption = make<Group>(with::fillWidth, with::height(40));
+    const auto field = make<Group>(with::fillWidth, with::height(60), with::tabEnabled(true));
+    column->addElementAt(make<VGroup>(with::fillWidth).holding({caption, field}), 10);
+    for (const double top : {0, 420})
+        screen.stage().addElement(make<Group>(with::x(0), with::y(top), with::width(400), with::height(80),
+                                              with::style("backgroundColor", 0x000000)));
+    screen.settle();
+
+    // Up to it from below, and down to it from above.
+    for (const double start : {2000, 0}) {
+        SCOPED_TRACE(start);
+        screen.stage().focusManager().setFocus(nullptr);
+        column->setVerticalScrollPosition(start);
+        screen.key(Qt::Key_Tab);
+        rest();
+        ASSERT_TRUE(field->hasFocus());
+        EXPECT_GE(caption->stageBounds().top(), 80);
+        EXPECT_LE(field->stageBounds().bottom(), 420);
+    }
+}
+
 TEST_F(ScrollerTest, ShrinkingContentPullsThePositionBackAndLeavingMidDragIsSafe)
 {
     column->setVerticalScrollPosition(2500);
