@@ -151,19 +151,27 @@ QRegion Stage::drawnBeside(const DisplayObject& object, double reach) const
 {
     const QRectF box = object.stageBounds();
     const QRectF near = box.adjusted(-reach, -reach, reach, reach);
+    const auto paints = [](const DisplayObject& other) {
+        return !other.graphics().bounds().isEmpty() || !other.paintedBounds().isEmpty();
+    };
+    const auto under = [&](const DisplayObject& other) {
+        return paints(other) && other.stageBounds().contains(box.center());
+    };
     QRegion drawn;
+    // Once something lies under the object's middle, all behind it is hidden.
+    bool backed = false;
     const auto add = [&](const auto& self, const DisplayObject& other) -> void {
         if (!other.shownArea().intersects(near))
             return;
         // Only what draws no children, such as a text: a group's fill is a background. By boxes, since a
-        // glyph's allowance to lean out of its label is no drawing. What lies under the object's middle is
-        // what it stands on.
-        if (other.children().empty()
-            && (!other.graphics().bounds().isEmpty() || !other.paintedBounds().isEmpty())) {
+        // glyph's allowance to lean out of its label is no drawing.
+        if (other.children().empty() && paints(other)) {
             const QRectF own = other.size().isEmpty()
                                    ? other.sceneItem().mapRectToScene(other.graphics().bounds())
                                    : other.stageBounds();
-            if (const QRectF part = own & near; !part.isEmpty() && !own.contains(box.center()))
+            if (own.contains(box.center()))
+                backed = true;
+            else if (const QRectF part = own & near; !part.isEmpty())
                 drawn += QRect(QPoint(qCeil(part.left()), qCeil(part.top())),
                                QPoint(qFloor(part.right()) - 1, qFloor(part.bottom()) - 1));
         }
@@ -172,10 +180,15 @@ QRegion Stage::drawnBeside(const DisplayObject& object, double reach) const
     };
     for (const DisplayObject* level = &object; const DisplayObject* parent = level->parent();
          level = parent) {
-        for (const auto& sibling : parent->children()) {
-            if (sibling.get() != level)
-                add(add, *sibling);
-        }
+        const auto& siblings = parent->children();
+        const auto at = std::ranges::find(siblings, level, &std::shared_ptr<DisplayObject>::get);
+        if (at == siblings.end())
+            continue;
+        for (auto front = at + 1; front != siblings.end(); ++front)
+            add(add, **front);
+        for (auto behind = at; behind != siblings.begin() && !backed;)
+            add(add, **--behind);
+        backed = backed || under(*parent);
     }
     return drawn;
 }

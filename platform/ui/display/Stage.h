@@ -52,7 +52,7 @@ public:
     /// What opaque objects drawn after this one hide of the stage, such as a header over a screen's edge.
     QRegion coveredInFront(const DisplayObject& object) const;
     /// Where other objects that hold no others, such as texts, paint within the reach of this one's box,
-    /// but not under its middle: its neighbours, not its background.
+    /// but not under its middle: its neighbours, not its background, nor what that hides.
     QRegion drawnBeside(const DisplayObject& object, double reach) const;
 
 protected:

@@ -75,6 +75,7 @@ struct Control {
         nullptr;
     /// A field looks focused by itself: the picture to compare with is the one focused by the pointer.
     bool looksFocused = false;
+    RunningApp::Setup setup = {};
 };
 
 DisplayObject* buttonWith(RunningApp& app, const char* key)
@@ -111,6 +112,17 @@ const Control CONTROLS[] = {
          app.tap(Keys::LOC_FIRST_START_VIEW_LOGIN);
          return buttonWith(app, Keys::LOC_LOGIN_VIEW_FORGOT_PASSWORD);
      }},
+    // The screen behind the popup, under its background, is no neighbour of the button.
+    {"ButtonOfAPopupTurned",
+     [](RunningApp& app) {
+         app.submitLogin(DEMO_USER, "wrong");
+         EXPECT_TRUE(app.awaitText(localized(Keys::LOC_ERROR_WRONG_CREDENTIALS)));
+         return buttonWith(app, sarvint::LocalizationKeys::LOC_OK);
+     },
+     nullptr,
+     nullptr,
+     false,
+     {"960x540@240", "de_DE.UTF-8"}},
     {"HeaderBackButton",
      [](RunningApp& app) {
          app.tap(Keys::LOC_FIRST_START_VIEW_LOGIN);
@@ -173,7 +185,7 @@ class FocusRing : public testing::TestWithParam<Control> {};
 TEST_P(FocusRing, ShowsOnAllFourSidesOfTheControlAndNotOverWhatItShows)
 {
     const Control& kind = GetParam();
-    RunningApp app;
+    RunningApp app(kind.setup);
     DisplayObject* target = kind.find(app);
     ASSERT_TRUE(target);
     tabTo(app, *target);

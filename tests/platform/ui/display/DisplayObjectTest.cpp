@@ -398,6 +398,17 @@ const Room ROOMS[] = {
          page.addElementAt(box({100, 70, 100, 30}, 0x0000FF), 0);
      },
      {Outside, Outside, Inside, Outside}},
+    {"OverANeighbourThatItsBackgroundHides",
+     {100, 100, 100, 60},
+     [](Group& page, Group& target) {
+         page.addElementAt(box({100, 70, 100, 30}, 0x0000FF), 0);
+         const auto panel = box({50, 50, 300, 200}, 0x808080);
+         page.addElement(panel);
+         panel->addElement(shared(&target));
+         target.setX(50);
+         target.setY(50);
+     },
+     {Outside, Outside, Outside, Outside}},
     {"CutByAClip",
      {100, 100, 100, 60},
      [](Group& page, Group& target) {
