@@ -161,7 +161,7 @@ QRegion Stage::drawnBeside(const DisplayObject& object, double reach) const
     // Once something lies under the object's middle, all behind it is hidden.
     bool backed = false;
     const auto add = [&](const auto& self, const DisplayObject& other) -> void {
-        if (!other.shownArea().intersects(near))
+        if (!other.sceneItem().isVisible() || other.sceneItem().opacity() <= 0)
             return;
         // Only what draws no children, such as a text: a group's fill is a background. By boxes, since a
         // glyph's allowance to lean out of its label is no drawing.
@@ -169,11 +169,14 @@ QRegion Stage::drawnBeside(const DisplayObject& object, double reach) const
             const QRectF own = other.size().isEmpty()
                                    ? other.sceneItem().mapRectToScene(other.graphics().bounds())
                                    : other.stageBounds();
-            if (own.contains(box.center()))
+            if (own.contains(box.center())) {
                 backed = true;
-            else if (const QRectF part = own & near; !part.isEmpty())
-                drawn += QRect(QPoint(qCeil(part.left()), qCeil(part.top())),
-                               QPoint(qFloor(part.right()) - 1, qFloor(part.bottom()) - 1));
+            } else if (own.intersects(near)) {
+                const QRectF part = own & near & windowOf(other);
+                if (!part.isEmpty())
+                    drawn += QRect(QPoint(qCeil(part.left()), qCeil(part.top())),
+                                   QPoint(qFloor(part.right()) - 1, qFloor(part.bottom()) - 1));
+            }
         }
         for (const auto& child : other.children())
             self(self, *child);
