@@ -154,7 +154,7 @@ QRectF Group::paintedBounds() const
 void Group::paint(QPainter& painter) const
 {
     if (_background.isValid())
-        painter.fillRect(bounds(), _background);
+        fillBox(painter, bounds(), _background);
 }
 
 bool Group::isHitAt(QPointF point) const

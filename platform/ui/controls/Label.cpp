@@ -137,7 +137,7 @@ QRectF Label::paintedBounds() const
 void Label::paint(QPainter& painter) const
 {
     if (_background.isValid())
-        painter.fillRect(bounds(), _background);
+        fillBox(painter, bounds(), _background);
     if (!_lines)
         return;
     const bool overflows = !bounds().contains(QRectF(_textBox.topLeft(), _lines->size()));

@@ -23,7 +23,7 @@ bool isPixelRect(const QPainterPath& path)
 void fillShape(QPainter& painter, const QPainterPath& path, const QBrush& fill)
 {
     if (isPixelRect(path))
-        painter.fillRect(path.controlPointRect().toRect(), fill);
+        fillBox(painter, path.controlPointRect(), fill);
     else
         painter.fillPath(path, fill);
 }
@@ -135,6 +135,20 @@ void fillThroughLayer(QPainter& painter, const QPainterPath& path, const QColor&
 }
 
 } // namespace
+
+void fillBox(QPainter& painter, const QRectF& box, const QBrush& fill)
+{
+    const QTransform& toDevice = painter.deviceTransform();
+    const QRectF dots = toDevice.mapRect(box);
+    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+    if (!smooth || toDevice.type() > QTransform::TxScale || dots != QRectF(dots.toRect())) {
+        painter.fillRect(box, fill);
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(box, fill);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+}
 
 QSize largestLayer()
 {

@@ -36,6 +36,11 @@ QPainterPath rectPath(const QRectF& rect, const CornerRadii& radii = {});
 QPainterPath ellipsePath(const QRectF& rect);
 QPainterPath polygonPath(const QList<QPointF>& corners);
 
+/// Fills a rectangle. One that lies on whole dots of the device is filled without smoothing: Qt's smoothed
+/// fill gives such a box's edge dots a coverage that depends on the clip, so a repaint of a part would differ
+/// from a paint of the whole. Elsewhere the painter's own hints hold.
+void fillBox(QPainter& painter, const QRectF& box, const QBrush& fill);
+
 /// The widest and the highest layer, in dots, that a translucent fill has been blended through so far.
 QSize largestLayer();
 

@@ -1,7 +1,9 @@
 #include "platform/ui/containers/Scroller.h"
+#include "platform/ui/controls/Label.h"
 #include "tests/support/Screen.h"
 
 #include <QDir>
+#include <QGraphicsScene>
 #include <QPaintEngine>
 
 using namespace rig;
@@ -184,6 +186,101 @@ TEST(Painting, ATranslucentFillGivesTheDotsOfQtsOwnBlend)
         graphics.paint(byGraphics);
         byGraphics.end();
         EXPECT_TRUE(painted == expected) << transform.dx() << ' ' << transform.m11() << ' ' << opacity;
+    }
+}
+
+TEST(Painting, ABoxIsFilledWithoutSmoothingWhereItLiesOnWholeDots)
+{
+    const struct {
+        const char* what;
+        QTransform transform;
+        bool onWholeDots;
+    } placements[] = {
+        {"moved by whole dots", QTransform::fromTranslate(3, -4), true},
+        {"scaled onto whole dots", QTransform::fromScale(0.5, 2), true},
+        {"moved by part of a dot", QTransform::fromTranslate(0.5, 0.25), false},
+        {"turned", QTransform().rotate(12), false},
+    };
+    // Through a clip whose edge cuts the box, Qt's smoothed fill gets the far column of some widths wrong.
+    const QRect clip(41, 20, 279, 200);
+    const QColor color(0xC0, 0x40, 0x00);
+    for (const auto& [what, transform, onWholeDots] : placements) {
+        for (int width = 190; width <= 260; ++width) {
+            // The placements on whole dots fill these very dots; the others move them off.
+            const QRectF dots(33, 10, width, 40);
+            const QRectF box = onWholeDots ? transform.inverted().mapRect(dots) : dots;
+            const auto painted = [&](bool clipped, bool smooth, const std::function<void(QPainter&)>& fill) {
+                QImage device = ground();
+                QPainter painter(&device);
+                painter.setRenderHint(QPainter::Antialiasing, smooth);
+                if (clipped)
+                    painter.setClipRect(clip);
+                painter.setTransform(transform);
+                fill(painter);
+                painter.end();
+                return device.copy(clip);
+            };
+            // On whole dots as Qt fills them unsmoothed, elsewhere as it fills them smoothed.
+            const QImage expected =
+                painted(!onWholeDots, !onWholeDots, [&](QPainter& painter) { painter.fillRect(box, color); });
+            EXPECT_TRUE(painted(true, true, [&](QPainter& painter) { fillBox(painter, box, color); })
+                        == expected)
+                << what << ", " << width << " wide";
+        }
+    }
+}
+
+/// The stage as a fresh paint shows it, or a repaint of the clip alone.
+QImage paintedThrough(const Stage& stage, const std::optional<QRect>& clip)
+{
+    QImage image(stage.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    if (clip)
+        painter.setClipRect(*clip);
+    stage.scene().render(&painter, image.rect(), image.rect());
+    return image;
+}
+
+TEST(Painting, ABoxOnWholeDotsShowsTheSameThroughAClipThatCutsIt)
+{
+    const struct {
+        const char* what;
+        std::function<std::shared_ptr<DisplayObject>(QRectF)> boxOf;
+    } boxes[] = {
+        {"a group's background",
+         [](QRectF box) {
+             return make<Group>(with::x(box.x()), with::y(box.y()), with::width(box.width()),
+                                with::height(box.height()), with::style("backgroundColor", 0xC04000));
+         }},
+        {"a label's background",
+         [](QRectF box) {
+             return make<Label>(with::x(box.x()), with::y(box.y()), with::width(box.width()),
+                                with::height(box.height()), with::style("backgroundColor", 0xC04000));
+         }},
+        {"a rectangle of its graphics",
+         [](QRectF box) {
+             auto object = std::make_shared<DisplayObject>();
+             object->moveTo(box.topLeft());
+             object->graphics().fill(rectPath({{0, 0}, box.size()}), toColor(0xC04000));
+             return object;
+         }},
+    };
+    const QRect clip(41, 20, 499, 940);
+    for (const auto& [what, boxOf] : boxes) {
+        Screen screen;
+        const auto page = screen.show(
+            make<Group>(with::width(540), with::height(960), with::style("backgroundColor", 0x305070)));
+        for (int width = 190; width <= 260; ++width) {
+            const auto box = boxOf({33, 10, double(width), 40});
+            page->addChild(box);
+            screen.settle();
+            EXPECT_TRUE(paintedThrough(screen.stage(), clip).copy(clip)
+                        == paintedThrough(screen.stage(), std::nullopt).copy(clip))
+                << what << ", " << width << " wide";
+            box->removeFromParent();
+        }
     }
 }
 
