@@ -41,11 +41,18 @@ QByteArray mutated(QByteArray bytes, Dice& dice)
     return bytes;
 }
 
-void feedMutations(const QList<QByteArray>& samples, const std::function<void(const QByteArray&)>& read)
+void feedMutations(const QList<QByteArray>& samples, const std::function<void(const QByteArray&)>& read,
+                   Part part)
 {
     Dice dice;
-    for (int round = 0; round < rounds(300) && !testing::Test::HasFailure(); ++round) {
+    const int all = rounds(300);
+    const int first = all * part.index / part.count;
+    const int end = all * (part.index + 1) / part.count;
+    for (int round = 0; round < end && !testing::Test::HasFailure(); ++round) {
+        // The inputs of the parts before are made too, for the dice to come to this part's.
         const QByteArray input = round < samples.size() ? samples[round] : mutated(dice.pick(samples), dice);
+        if (round < first)
+            continue;
         SCOPED_TRACE(input.toPercentEncoding(" <>/\":,{}").toStdString());
         EXPECT_NO_THROW(read(input));
     }

@@ -27,7 +27,15 @@ int rounds(int usual);
 /// The bytes with a few of them changed, cut out or repeated.
 QByteArray mutated(QByteArray bytes, Dice& dice);
 
-/// Gives the reader each sample and then many mutations of them, up to the first failure.
-void feedMutations(const QList<QByteArray>& samples, const std::function<void(const QByteArray&)>& read);
+/// One of several equal parts of a run, for a reader too slow to take the whole in one process.
+struct Part {
+    int index = 0;
+    int count = 1;
+};
+
+/// Gives the reader each sample and then many mutations of them, up to the first failure. A part gets the
+/// very inputs that it would get in the whole run.
+void feedMutations(const QList<QByteArray>& samples, const std::function<void(const QByteArray&)>& read,
+                   Part part = {});
 
 } // namespace rig

@@ -17,7 +17,27 @@ using namespace orvane;
 
 namespace {
 
-TEST(Mutated, StoredSettingsGiveUsableSettings)
+TEST(Mutated, PartsOfARunGetTheInputsOfTheWholeRun)
+{
+    const QList<QByteArray> samples{"<a>first</a>", R"({"second": [1, 2]})"};
+    QList<QByteArray> whole;
+    feedMutations(samples, [&](const QByteArray& input) { whole << input; });
+    for (const int count : {4, 7}) {
+        QList<QByteArray> parted;
+        for (int index = 0; index < count; ++index)
+            feedMutations(samples, [&](const QByteArray& input) { parted << input; }, {index, count});
+        EXPECT_EQ(parted, whole) << count << " parts";
+    }
+}
+
+/// Each input is read from both stores, and the settings are written three times: some 50 ms under the
+/// sanitizers. So a long run is shared among processes.
+class StoredSettings : public testing::TestWithParam<int> {
+public:
+    static constexpr int PARTS = 4;
+};
+
+TEST_P(StoredSettings, GiveUsableSettings)
 {
     auto& manager = OrvaneSettingsManager::instance();
     manager.init();
@@ -29,7 +49,7 @@ TEST(Mutated, StoredSettingsGiveUsableSettings)
     EncryptedStore encrypted;
     const QString key = SystemResources::ApplicationID();
     const QByteArray unknownConstant = plain.get(key)->replace("GROUP", "GROUT");
-    feedMutations({*plain.get(key), *encrypted.get(key), unknownConstant}, [&](const QByteArray& stored) {
+    const auto use = [&](const QByteArray& stored) {
         plain.set(key, stored);
         encrypted.set(key, stored);
         OrvaneManager::instance().init(nullptr);
@@ -40,8 +60,11 @@ TEST(Mutated, StoredSettingsGiveUsableSettings)
         storedLogin().credentials()->setPassword("secret");
         manager.deleteLoginSettings();
         manager.saveSettings(false);
-    });
+    };
+    feedMutations({*plain.get(key), *encrypted.get(key), unknownConstant}, use, {GetParam(), PARTS});
 }
+
+INSTANTIATE_TEST_SUITE_P(Mutated, StoredSettings, testing::Range(0, StoredSettings::PARTS));
 
 TEST(Mutated, RepliesGiveAResult)
 {
