@@ -221,8 +221,16 @@ TEST(DisplayObject, RandomUseOfAListLeavesNoStalePixels)
         list->addElementAt(row, dice.below(list->numChildren() + 1));
         rows.push_back(row);
     };
-    for (int row = 0; row < 8; ++row)
-        addRow();
+    // A longer run is more walks of the usual length, each from eight rows again: rows only grow in number
+    // and their children spread, so that in one long walk each frame would paint larger bitmaps than the
+    // last.
+    const auto startAgain = [&] {
+        for (const auto& row : rows)
+            row->removeFromParent();
+        rows.clear();
+        for (int row = 0; row < 8; ++row)
+            addRow();
+    };
 
     const auto anyRow = [&] { return rows[dice.below(std::ssize(rows))]; };
     const auto anyObject = [&]() -> DisplayObject& {
@@ -303,6 +311,8 @@ TEST(DisplayObject, RandomUseOfAListLeavesNoStalePixels)
     };
     QStringList done;
     for (int step = 0; step < rounds(300); ++step) {
+        if (step % 300 == 0)
+            startAgain();
         const auto& [name, run] = steps[dice.below(std::ssize(steps))];
         done << name;
         const auto frames = Frames::instance().frameCount();
