@@ -36,8 +36,16 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         guarded([&] {
+            // Its repaints take a clipping group to paint no more than its box, its own graphics included.
+            const bool clips = flags() & ItemClipsChildrenToShape;
+            if (clips) {
+                painter->save();
+                painter->setClipRect(_bounds, Qt::IntersectClip);
+            }
             _object.paint(*painter);
             _object._graphics.paint(*painter);
+            if (clips)
+                painter->restore();
         });
     }
 

@@ -203,6 +203,23 @@ TEST(DisplayObject, TheWindowForgetsAGlowThatIsGone)
     }
 }
 
+TEST(DisplayObject, AClippingGroupShowsItsOwnGraphicsOnlyInItsBox)
+{
+    for (const double scrolled : {0.0, 10.0}) {
+        Screen screen;
+        const auto page = screen.show(box({0, 0, 540, 960}, 0xF0F0F0));
+        const auto group = make<Group>(with::x(30), with::y(100), with::width(94), with::height(75));
+        group->graphics().fill(rectPath({0, 0, 107, 30}), toColor(0xC04000));
+        group->setClipAndEnableScrolling(true);
+        group->setVerticalScrollPosition(scrolled);
+        page->addChild(group);
+        screen.settle();
+        EXPECT_EQ(screen.pixel(60, 110), 0xC04000u) << scrolled;
+        EXPECT_EQ(screen.pixel(130, 110), 0xF0F0F0u) << "right of the box, " << scrolled;
+        EXPECT_EQ(screen.pixel(60, 95), 0xF0F0F0u) << "above the box, " << scrolled;
+    }
+}
+
 // A walk through the changes that alter what an object shows, on a list like the messages: a scrolling
 // clipping group with cached rows, some of them glowing. The rig compares the window after each frame.
 TEST(DisplayObject, RandomUseOfAListLeavesNoStalePixels)
