@@ -98,9 +98,10 @@ void stepFrame()
 
 namespace {
 
+// A program that starts none, such as the benchmarks, waits as long as it takes.
 QDeadlineTimer& timeLimit()
 {
-    static QDeadlineTimer limit;
+    static QDeadlineTimer limit(QDeadlineTimer::Forever);
     return limit;
 }
 
