@@ -90,8 +90,8 @@ void measureStart(const VirtualDesktop& desktop)
         bare = std::min(bare, Launch(desktop, "bare-window").firstFrameMilliseconds());
         app = std::min(app, Launch(desktop, "orvane").firstFrameMilliseconds());
     }
-    // Missed: 1.75 at worst in the README.
-    reportGoal("start to the first frame", app, "a bare window", bare, "ms", 1.5, 1.75);
+    // Missed: 1.65 at worst in the README.
+    reportGoal("start to the first frame", app, "a bare window", bare, "ms", 1.5, 1.65);
 }
 
 void measureDrag(const VirtualDesktop& desktop)
@@ -132,8 +132,7 @@ void measureDrag(const VirtualDesktop& desktop)
         real = std::min(real, cost.all / MOVES);
         sum = {sum.all + cost.all, sum.pooled + cost.pooled};
     }
-    // Missed once: 2.67 at worst in the README.
-    reportGoal("drag over the real window", real, "a bare window's", bare, "ms", 2.5, 2.67);
+    reportGoal("drag over the real window", real, "a bare window's", bare, "ms", 2.5);
     reportGoal("the same, on Qt's pool", sum.pooled / (dragRounds * MOVES), "all threads'",
                sum.all / (dragRounds * MOVES), "ms", 0.02);
 }
