@@ -170,6 +170,7 @@ void DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, int index)
         throw RangeError("The child index is out of bounds.");
 
     const auto guard = keepAlive();
+    const QGraphicsScene* formerScene = child->_item->scene();
     QRectF before;
     if (child->_parent == this) {
         before = child->shownArea();
@@ -183,6 +184,8 @@ void DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, int index)
     child->_parent = this;
     child->_item->setParentItem(_item.get());
     child->renewTransformsBelowEffects();
+    if (child->_item->scene() != formerScene)
+        child->renewPicturesBelowEffects();
     restack(appended ? index : 0);
     child->repaintScene(before, child->shownArea());
     child->updateMaskedObjects(); // a mask that moves elsewhere lets through another part
@@ -340,6 +343,16 @@ void DisplayObject::renewTransformsBelowEffects() const
         _item->sceneTransform();
     for (const auto& child : _children)
         child->renewTransformsBelowEffects();
+}
+
+// Qt keeps the picture of an effect's source through a time off the scene, though what it holds may have
+// changed meanwhile without a scene to tell.
+void DisplayObject::renewPicturesBelowEffects() const
+{
+    if (_item->graphicsEffect())
+        _item->update();
+    for (const auto& child : _children)
+        child->renewPicturesBelowEffects();
 }
 
 QRectF DisplayObject::stageBounds() const

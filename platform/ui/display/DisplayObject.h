@@ -177,6 +177,7 @@ private:
     void restack(int from);
     void placeItem();
     void renewTransformsBelowEffects() const;
+    void renewPicturesBelowEffects() const;
     /// False when the object paints nothing of its own.
     bool updateItemBounds();
     /// Where on the scene the object and those below it show, effects included.
