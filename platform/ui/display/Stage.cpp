@@ -20,6 +20,22 @@ namespace {
 Stage* currentStage = nullptr;
 bool paintingAfresh = false;
 
+using Siblings = DisplayObject::Children::const_iterator;
+
+/// For the object and each of its ancestors below the stage, from the object up: its parent, and where it
+/// stands among the parent's children.
+template<class Visit>
+void eachLevel(const DisplayObject& object, const Visit& visit)
+{
+    for (const DisplayObject* level = &object; const DisplayObject* parent = level->parent();
+         level = parent) {
+        const auto& siblings = parent->children();
+        const auto at = std::ranges::find(siblings, level, &std::shared_ptr<DisplayObject>::get);
+        if (at != siblings.end())
+            visit(*level, *parent, at);
+    }
+}
+
 } // namespace
 
 Stage::Stage()
@@ -134,16 +150,11 @@ QRectF Stage::windowOf(const DisplayObject& object) const
 QRegion Stage::coveredInFront(const DisplayObject& object) const
 {
     QRegion covered;
-    for (const DisplayObject* level = &object; const DisplayObject* parent = level->parent();
-         level = parent) {
-        const auto& siblings = parent->children();
-        const auto later = std::ranges::find(siblings, level, &std::shared_ptr<DisplayObject>::get);
-        if (later == siblings.end())
-            continue;
-        const QRectF window = windowOf(*level);
-        for (auto sibling = later + 1; sibling != siblings.end(); ++sibling)
+    eachLevel(object, [&](const DisplayObject& level, const DisplayObject& parent, Siblings at) {
+        const QRectF window = windowOf(level);
+        for (auto sibling = at + 1; sibling != parent.children().end(); ++sibling)
             (*sibling)->addOpaqueArea(covered, window);
-    }
+    });
     return covered;
 }
 
@@ -181,18 +192,14 @@ QRegion Stage::drawnBeside(const DisplayObject& object, double reach) const
         for (const auto& child : other.children())
             self(self, *child);
     };
-    for (const DisplayObject* level = &object; const DisplayObject* parent = level->parent();
-         level = parent) {
-        const auto& siblings = parent->children();
-        const auto at = std::ranges::find(siblings, level, &std::shared_ptr<DisplayObject>::get);
-        if (at == siblings.end())
-            continue;
+    eachLevel(object, [&](const DisplayObject&, const DisplayObject& parent, Siblings at) {
+        const auto& siblings = parent.children();
         for (auto front = at + 1; front != siblings.end(); ++front)
             add(add, **front);
         for (auto behind = at; behind != siblings.begin() && !backed;)
             add(add, **--behind);
-        backed = backed || under(*parent);
-    }
+        backed = backed || under(parent);
+    });
     return drawn;
 }
 
