@@ -43,19 +43,25 @@ void collect(DisplayObject& object, std::vector<DisplayObject*>& found)
         collect(*child, found);
 }
 
-/// Where the window's pixels differ from those of a fresh paint, as rows of runs.
-QRegion differences(const QImage& shown, const QImage& fresh)
+QString colorName(QRgb color)
+{
+    return QColor(color).name();
+}
+
+} // namespace
+
+QRegion differences(const QImage& one, const QImage& other)
 {
     QRegion region;
-    for (int y = 0; y < fresh.height(); ++y) {
-        const auto* one = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
-        const auto* other = reinterpret_cast<const QRgb*>(fresh.constScanLine(y));
-        if (std::memcmp(one, other, fresh.bytesPerLine()) == 0)
+    for (int y = 0; y < other.height(); ++y) {
+        const auto* oneLine = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+        const auto* otherLine = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+        if (std::memcmp(oneLine, otherLine, other.bytesPerLine()) == 0)
             continue;
-        for (int x = 0; x < fresh.width();) {
-            if ((one[x] ^ other[x]) & RGB_MASK) {
+        for (int x = 0; x < other.width();) {
+            if ((oneLine[x] ^ otherLine[x]) & RGB_MASK) {
                 const int start = x;
-                while (x < fresh.width() && (one[x] ^ other[x]) & RGB_MASK)
+                while (x < other.width() && (oneLine[x] ^ otherLine[x]) & RGB_MASK)
                     ++x;
                 region += QRect(start, y, x - start, 1);
             } else {
@@ -65,13 +71,6 @@ QRegion differences(const QImage& shown, const QImage& fresh)
     }
     return region;
 }
-
-QString colorName(QRgb color)
-{
-    return QColor(color).name();
-}
-
-} // namespace
 
 Screen::Screen() : _stage(std::make_shared<Stage>()), _view(std::make_unique<StageView>(_stage))
 {

@@ -20,6 +20,9 @@ class StageView;
 
 namespace rig {
 
+/// Where two pictures of one size and format differ in colour, as rows of runs.
+QRegion differences(const QImage& one, const QImage& other);
+
 /// The device's screen without a display. Input enters as Qt's events, just as a person's does, and is
 /// followed by a frame.
 ///

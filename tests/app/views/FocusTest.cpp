@@ -180,8 +180,7 @@ const Control CONTROLS[] = {
 
 class FocusRing : public testing::TestWithParam<Control> {};
 
-// Case 1: on an outlined button the ring lay on the border, in its colour. Case 2: on a link it covered
-// the letters.
+// On an outlined button the ring lay on the border, in its colour; on a link it covered the letters.
 TEST_P(FocusRing, ShowsOnAllFourSidesOfTheControlAndNotOverWhatItShows)
 {
     const Control& kind = GetParam();
@@ -203,13 +202,7 @@ TEST_P(FocusRing, ShowsOnAllFourSidesOfTheControlAndNotOverWhatItShows)
     const std::vector<QRectF> content = kind.content ? kind.content(unfocused, *ringed) : std::vector{box};
     const double reach = FocusMark::reach() + 1;
     const QRect near = box.adjusted(-reach, -reach, reach, reach).toAlignedRect() & focused.rect();
-    QRegion changed;
-    for (int y = near.top(); y <= near.bottom(); ++y) {
-        for (int x = near.left(); x <= near.right(); ++x) {
-            if (focused.pixel(x, y) != unfocused.pixel(x, y))
-                changed += QRect(x, y, 1, 1);
-        }
-    }
+    QRegion changed = differences(focused, unfocused) & near;
     for (const QRectF& shown : content) {
         EXPECT_FALSE(changed.intersects(shown.toAlignedRect()))
             << "the ring touches " << testing::PrintToString(shown);
@@ -265,7 +258,7 @@ const Question QUESTIONS[] = {
 
 class ModalPopup : public testing::TestWithParam<Question> {};
 
-// Case 3: Tab went on from the popup to the header's buttons, and Space on the back arrow answered.
+// Tab went on from the popup to the header's buttons, and Space on the back arrow answered.
 TEST_P(ModalPopup, KeepsTabAndTheKeysToItselfAndGivesTheFocusBackWhenItCloses)
 {
     RunningApp app;
@@ -292,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(App, ModalPopup, testing::ValuesIn(QUESTIONS),
 
 class EditAccountRound : public testing::TestWithParam<RunningApp::Setup> {};
 
-// Case 4: back at the top, only the field was scrolled into view, and the header cut its label in half.
+// Back at the top, only the field was scrolled into view, and the header cut its label in half.
 TEST_P(EditAccountRound, LeavesTheLabelOfTheFirstFieldBelowTheHeader)
 {
     RunningApp app(GetParam());

@@ -41,17 +41,8 @@ protected:
     /// The columns in which the two pictures differ.
     static std::pair<int, int> columnsBetween(const QImage& one, const QImage& other)
     {
-        int left = one.width();
-        int right = -1;
-        for (int y = 0; y < one.height(); ++y) {
-            for (int x = 0; x < one.width(); ++x) {
-                if (one.pixel(x, y) != other.pixel(x, y)) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-            }
-        }
-        return {left, right};
+        const QRect changed = differences(one, other).boundingRect();
+        return {changed.left(), changed.right()};
     }
     static bool inputMethodEnabled()
     {
