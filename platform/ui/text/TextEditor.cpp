@@ -162,6 +162,15 @@ public:
     }
 };
 
+/// Repaints the editor's caret after each signal that it may have moved by.
+template<class Edit, class Repaint>
+void followCaret(Edit& edit, const Repaint& repaint)
+{
+    QObject::connect(&edit, &Edit::cursorPositionChanged, &edit, repaint);
+    QObject::connect(&edit, &Edit::selectionChanged, &edit, repaint);
+    QObject::connect(&edit, &Edit::textChanged, &edit, repaint);
+}
+
 /// After these the caret may stand elsewhere, or show or hide, and no signal says so.
 bool mayMoveCaret(const QEvent& event)
 {
@@ -177,10 +186,7 @@ class LineEdit : public QLineEdit {
 public:
     LineEdit()
     {
-        const auto repaintCaret = [this] { _caret.repaint(*this, caretBox()); };
-        connect(this, &QLineEdit::cursorPositionChanged, this, repaintCaret);
-        connect(this, &QLineEdit::selectionChanged, this, repaintCaret);
-        connect(this, &QLineEdit::textChanged, this, repaintCaret);
+        followCaret<QLineEdit>(*this, [this] { _caret.repaint(*this, caretBox()); });
     }
 
 protected:
@@ -285,9 +291,7 @@ public:
 
     PlainTextEdit()
     {
-        connect(this, &QTextEdit::cursorPositionChanged, this, &PlainTextEdit::repaintCaret);
-        connect(this, &QTextEdit::selectionChanged, this, &PlainTextEdit::repaintCaret);
-        connect(this, &QTextEdit::textChanged, this, &PlainTextEdit::repaintCaret);
+        followCaret<QTextEdit>(*this, [this] { repaintCaret(); });
     }
 
     bool multiline = true;
